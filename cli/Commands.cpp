@@ -304,6 +304,35 @@ bool ReportKeyStatuses(const std::string& file, const KeyLines& lines, const pfb
     return any;
 }
 
+// Names, on standard error, every value of the user's that the run does not
+// use: an option the engine reads only for some cores or programs, which
+// the check left unexamined (status 0), with its line and the condition the
+// engine reads it on.
+void ReportUnusedValues(const std::string& file, const KeyLines& lines, const pfbridge::ScalarMap& scalars,
+                        const pfbridge::ArrayMap& arrays, std::ostream& err) {
+    const bool examined = CheckExamined(scalars);
+    auto name = [&](int line, const std::string& key, const std::string& shown, const pfbridge::HostValue& v) {
+        err << "pfhx: " << file;
+        if (line > 0) err << ":" << line;
+        err << ": " << Shown(shown) << " = " << Shown(v.text) << " is not used in this run: the engine reads "
+            << Shown(key) << " only " << pf::InputKeyReadCondition(key) << '\n';
+    };
+    for (const auto& [key, v] : scalars.Values()) {
+        if (!NotUsedByTheRun(key, v, examined)) continue;
+        const auto at = lines.scalars.find(key);
+        name(at == lines.scalars.end() ? 0 : at->second, key, key, v);
+    }
+    for (const auto& [key, a] : arrays.Values()) {
+        for (std::size_t i = 0; i < a.elements.size(); ++i) {
+            if (!NotUsedByTheRun(key, a.elements[i], examined)) continue;
+            const int index = static_cast<int>(i + 1);
+            const auto at = lines.elements.find(std::pair<std::string, int>{key, index});
+            name(at == lines.elements.end() ? 0 : at->second, key, key + "[" + std::to_string(index) + "]",
+                 a.elements[i]);
+        }
+    }
+}
+
 // Whether any result went back in error (status 6): the run did not converge,
 // or ended with its heat balance open, and its values are not a solution.
 bool SomeResultInError(const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
@@ -428,10 +457,18 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
+    // The listings are named from the deck's name with "-import" in it: a
+    // name the engine takes whole, never cut.
+    const std::string listings = ImportListingsName(p.file);
+    if (listings.size() > kLongestEngineName && p.file.size() <= kLongestEngineName) {
+        err << "pfhx: the import's listings would be named from '" << Shown(listings, 60) << "', longer than "
+            << kLongestEngineName << " characters; nothing was imported (a deck of a shorter name or path imports)\n";
+        return kExitUsage;
+    }
     const int deck = OpenUsableDeck(p.file, err);
     if (deck < 0) return kExitUsage;
-    // The import writes its listings beside the deck, under the names a batch
-    // run gave its reports: one command at a time writes them.
+    // The import writes its listings beside the deck under names of its own,
+    // none of a batch run's: one command at a time writes them.
     const DeckLock lock(deck);
     if (lock.HeldElsewhere()) return RefuseDeckInUse(p, lock, err);
     if (afterDeckLocked != nullptr) afterDeckLocked(p.file);
@@ -445,17 +482,19 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
     // structure the engine could place no curve of the deck in them.
     arrays.Array("Temperature").sizePerSet = static_cast<std::int16_t>(pf::kCurveExchangePoints);
     arrays.Array("PressureReference").sizePerSet = static_cast<std::int16_t>(pf::kCurveExchangePressures);
-    // It says which files of an earlier run it replaced.
-    const ReportsBesideDeck reports(p.file);
+    // It says which listings of an earlier import it replaced.
+    const ReportsBesideDeck reports(listings);
     ListingOutput listing(p, out);
     {
         HostMonitor monitor(listing.get(), err, outcome);
         ROruzaVuvAdozud engine;
         const EngineStopLink stop(engine);
+        // The deck is read from the file opened and locked; the name the
+        // engine is given names the listings.
         engine.ReadDeckFrom(lock.Descriptor());
-        engine.ImportQEB(p.file.c_str(), &scalars, &arrays);
+        engine.ImportQEB(listings.c_str(), &scalars, &arrays);
     }
-    reports.SayReplaced(err, "import");
+    reports.SayReplaced(err);
     // The keys are written either way; a deck whose reader lost values is no
     // complete import.
     return WriteKeysOfRun(p, outcome, scalars, arrays, outcome.valuesLost, out, err);
@@ -488,6 +527,7 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
         EngineStopLink::Renew();  // the transfer clears the engine's stop request
         engine.CheckData(&scalars, &arrays);
         refused = ReportKeyStatuses(p.file, lines, scalars, arrays, err);
+        ReportUnusedValues(p.file, lines, scalars, arrays, err);
         // A stop asked during the check ends the command there: the check run
         // has said that it was stopped, and nothing is calculated.
         if (execute && !StopAsked()) {
@@ -533,7 +573,10 @@ constexpr CommandHelp kCommandHelp[] = {
      "usage: pfhx import [-o KEYFILE] [--] DECK\n"
      "\n"
      "Imports the first run of the input deck DECK and writes the host keys it\n"
-     "gives. Its listings are written beside the deck, as a run's reports are.\n"},
+     "gives. Its listings are written beside the deck under names of their own,\n"
+     "the deck's name with '-import' before its extension (deck.dat:\n"
+     "deck-import.daL, deck-import.daE, ...), so that the reports of a 'run' of\n"
+     "the deck are kept.\n"},
     {"check",
      "usage: pfhx check [-o KEYFILE] [--] KEYFILE\n"
      "\n"

@@ -19,8 +19,6 @@ namespace pfhx {
 
 namespace {
 
-//! The engine's name slots hold 255 characters; a longer name is refused, never cut.
-constexpr std::size_t kLongestEngineName = 255;
 //! The longest name of one file within its folder that the file systems take.
 constexpr std::size_t kLongestFileName = NAME_MAX;
 

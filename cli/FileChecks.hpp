@@ -3,11 +3,15 @@
 // runs: the deck a run or an import reads, and the key file `-o` writes. A
 // file that fails them is a usage error (exit 2), said with the reason.
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
 namespace pfhx {
+
+//! The engine's name slots hold 255 characters; a longer name is refused, never cut.
+inline constexpr std::size_t kLongestEngineName = 255;
 
 //! The deck of `run` or `import`, opened once for reading: a name within the
 //! engine's 255 characters that leads (links followed) to a regular file the

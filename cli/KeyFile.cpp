@@ -614,6 +614,17 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
     return findings;
 }
 
+bool CheckExamined(const pfbridge::ScalarMap& scalars) {
+    for (const auto& [key, v] : scalars.Values())
+        if (v.status != 0) return true;
+    return false;
+}
+
+bool NotUsedByTheRun(std::string_view key, const pfbridge::HostValue& v, bool examined) {
+    return examined && v.source == pf::kSourceUser && v.status == 0 && !v.text.empty() &&
+           !pf::InputKeyReadCondition(key).empty();
+}
+
 void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays,
                EngineValues engineValues) {
     auto keyText = [](const std::string& key) { return NeedsQuotes(key) ? Quote(key) : key; };
@@ -621,15 +632,18 @@ void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbr
     // A value the host does not hold is written only when the engine gave it a
     // status (9: missing but required), as a comment line that reads back as
     // nothing; so is a value that is not the user's, where asked.
-    auto write = [&](const std::string& name, const pfbridge::HostValue& v) {
+    const bool checked = engineValues == EngineValues::AsComments && CheckExamined(scalars);
+    auto write = [&](const std::string& key, const std::string& name, const pfbridge::HostValue& v) {
         if (v.text.empty()) {
             if (v.status != 0) out << "# " << name << " has no value  # status " << v.status << '\n';
             return;
         }
         if (engineValues == EngineValues::AsComments && v.source != pf::kSourceUser) out << "# ";
-        out << name << " = " << valueText(v.text) << "  # source " << v.source << " status " << v.status << '\n';
+        out << name << " = " << valueText(v.text) << "  # source " << v.source << " status " << v.status;
+        if (NotUsedByTheRun(key, v, checked)) out << ", not used in this run";
+        out << '\n';
     };
-    for (const auto& [key, v] : scalars.Values()) write(keyText(key), v);
+    for (const auto& [key, v] : scalars.Values()) write(key, keyText(key), v);
     for (const auto& [key, a] : arrays.Values()) {
         // The set structure first, where the array carries one: without it a
         // property curve read back could not be placed.
@@ -638,7 +652,7 @@ void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbr
             if (count > 0) out << keyText(key) << '[' << row.text << "] = " << count << '\n';
         }
         for (std::size_t i = 0; i < a.elements.size(); ++i)
-            write(keyText(key) + '[' + std::to_string(i + 1) + ']', a.elements[i]);
+            write(key, keyText(key) + '[' + std::to_string(i + 1) + ']', a.elements[i]);
     }
 }
 

@@ -131,6 +131,16 @@ bool BeyondNumberRange(std::string_view text);
 //! cut after `limit` bytes with "...".
 std::string Shown(std::string_view text, std::size_t limit = 80);
 
+//! Whether a check examined the run's input at all: some value came back
+//! with a status (a check stopped before its items leaves every status 0).
+bool CheckExamined(const pfbridge::ScalarMap& scalars);
+
+//! Whether a check found the user's value of `key` not used by the run: an
+//! option the engine reads only for some cores or programs
+//! (`pf::InputKeyReadCondition`) that came back unexamined (status 0) from
+//! a check that `examined` the input.
+bool NotUsedByTheRun(std::string_view key, const pfbridge::HostValue& v, bool examined);
+
 //! How WriteKeys writes a value that is not the user's: one the engine
 //! supplied (source 2: a default, a value derived from others) or one it does
 //! not take (source 0).
@@ -138,7 +148,9 @@ enum class EngineValues {
     AsKeys,      //!< as key lines, as every other value (an import's keys, results)
     AsComments,  //!< as comment lines ("# Key = value  # source 2 status 0"), so that
                  //!< the file read back gives the engine the user's values alone, and
-                 //!< it supplies the others again as it did (a check's keys)
+                 //!< it supplies the others again as it did (a check's keys); a
+                 //!< value of the user's the run does not use says so after its
+                 //!< status ("# source 1 status 0, not used in this run")
 };
 
 //! Writes every value the maps hold that is not empty, with its source and status.

@@ -10,17 +10,29 @@
 
 namespace pfhx {
 
-ReportsBesideDeck::ReportsBesideDeck(const std::string& deck) {
+std::string ImportListingsName(const std::string& deck) {
     namespace fs = std::filesystem;
     const fs::path path(deck);
     const std::string name = path.filename().string();
-    if (name.size() < 2) return;
-    const std::string stem = name.substr(0, name.size() - 1);
+    // The extension: from the name's last dot, one that does not begin it.
+    const std::size_t dot = name.rfind('.');
+    const bool extension = dot != std::string::npos && dot > 0;
+    const std::string stem = extension ? name.substr(0, dot) : name;
+    const std::string ending = extension ? name.substr(dot) : "";
+    return (path.parent_path() / (stem + "-import" + ending)).string();
+}
+
+ReportsBesideDeck::ReportsBesideDeck(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path path(name);
+    const std::string file = path.filename().string();
+    if (file.size() < 2) return;
+    const std::string stem = file.substr(0, file.size() - 1);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string other = it->path().filename().string();
-        if (other == name || !other.starts_with(stem)) continue;
+        if (other == file || !other.starts_with(stem)) continue;
         Noted noted;
         if (Note(it->path().string(), noted)) noted_.push_back(std::move(noted));
     }
@@ -38,10 +50,10 @@ bool ReportsBesideDeck::Note(const std::string& path, Noted& noted) {
     return true;
 }
 
-void ReportsBesideDeck::SayReplaced(std::ostream& err, std::string_view command) const {
+void ReportsBesideDeck::SayReplaced(std::ostream& err) const {
     const std::vector<std::string> replaced = Replaced();
     if (replaced.empty()) return;
-    err << "pfhx: the " << command << " replaced files of an earlier run beside the deck:";
+    err << "pfhx: the import replaced the listings of an earlier import beside the deck:";
     for (const std::string& name : replaced) err << ' ' << Shown(name);
     err << '\n';
 }

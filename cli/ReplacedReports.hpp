@@ -1,29 +1,34 @@
 #pragma once
-// The report files a command finds beside a deck before it runs, so that the
-// files it replaced can be named after it: an import writes its listings
-// under the names a batch run of the same deck gave its own.
+// The name an import's listings are named from, which is none of a batch run's
+// of the same deck; and the listings an import finds beside the deck before it
+// runs, so that those it replaced can be named after it.
 
 #include <cstdint>
 #include <iosfwd>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace pfhx {
 
+//! The name an import of `deck` names its listings from, as a batch run names
+//! its reports from the deck's name: the deck's name with "-import" before its
+//! extension (deck.dat: deck-import.dat, so deck-import.daL, deck-import.daE,
+//! ...), in the deck's folder. A run's reports of the deck keep their names.
+std::string ImportListingsName(const std::string& deck);
+
 class ReportsBesideDeck {
 public:
-    //! Notes the files beside `deck` that a report of it may replace: those
-    //! whose names start with the deck's name without its last character (the
-    //! reports' names are the deck's with that character replaced or extended).
-    explicit ReportsBesideDeck(const std::string& deck);
+    //! Notes the files that a report named from `name` may replace, beside it:
+    //! those whose names start with it without its last character (the
+    //! reports' names are `name` with that character replaced or extended).
+    explicit ReportsBesideDeck(const std::string& name);
 
     //! The names of the noted files that have since been replaced, rewritten
     //! or removed, in name order.
     std::vector<std::string> Replaced() const;
-    //! Names them on `err` ("the import replaced files of an earlier run
-    //! beside the deck: ..."); says nothing when none was.
-    void SayReplaced(std::ostream& err, std::string_view command) const;
+    //! Names them on `err` ("the import replaced the listings of an earlier
+    //! import beside the deck: ..."); says nothing when none was.
+    void SayReplaced(std::ostream& err) const;
 
 private:
     struct Noted {

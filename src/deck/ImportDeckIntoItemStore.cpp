@@ -11,6 +11,7 @@
 // not name keep what they held.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <type_traits>
 
 #include "deck/ConvertDeckUnits.hpp"
@@ -120,6 +121,24 @@ void CopyDeckLines() {
                 InputItem(710, 6 * (2 * m - 1) + i, f) = d.DeckFinValues(i + 3, 2 + m, f);
             }
     }
+}
+
+// The title lines go to the title texts as the text of their lines: line 002
+// from its job name and title, as the deck reader parts them again (a job name
+// of ten characters runs straight on into the title; a shorter one ends at one
+// blank; a blank job name is a blank of its own before that blank).
+void CopyTitleLines() {
+    const DeckStore& d = deckStore;
+    auto& texts = exchangeArea.titleLines.texts;
+    std::string job(d.DeckJobName.trimmed());
+    const std::string title(d.DeckTitle.view());
+    std::string line002;
+    if (!job.empty() || !d.DeckTitle.trimmed().empty()) {
+        if (job.empty()) job = " ";
+        line002 = job.size() < decltype(d.DeckJobName)::Length ? job + " " + title : job + title;
+    }
+    texts(1) = std::string_view(line002);
+    for (Int k = 1; k <= DeckStore::TextLineCount; ++k) texts(k + 1) = d.DeckTextLines(k);
 }
 
 // The layer pattern goes to the eight pattern texts. Returns whether any
@@ -239,6 +258,7 @@ void ImportDeckIntoItemStore(PrintControl& /*pc*/, Int runMode, RunStatus& statu
         RecordMessage(msg::DeckValuesLost, status, deckReaderState.Findings.LinesWithLostValues,
                       deckReaderState.Findings.FirstLineWithLostValues);
     CopyDeckLines();
+    CopyTitleLines();
     const bool patternGiven = CopyLayerPattern();
 
     // Exchanger items.

@@ -4,6 +4,7 @@
 // fields), and the process-stream file itself.
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "deck/DeckNumberFields.hpp"
 #include "deck/DeckStreamLines.hpp"
@@ -12,7 +13,6 @@
 #include "properties/input/PropertyLineColumnMap.hpp"
 #include "properties/input/PropertyTableOperations.hpp"
 #include "services/items/CheckInputItem.hpp"
-#include "services/messages/RecordMessage.hpp"
 #include "services/units/ConvertUnits.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Capacities.hpp"
@@ -39,6 +39,10 @@ constexpr Int kVapourTemperatureColumn = 11;
 constexpr Int kCurveTemperatureColumn = 21;
 constexpr Int kCurveEnthalpyColumn = 22;
 constexpr Int kHeatLoadColumn = 23;
+//! The property columns of the liquid table (density, specific heat,
+//! viscosity, conductivity, surface tension) and of the vapour table.
+constexpr Int kLiquidColumns[] = {4, 5, 6, 7, 8};
+constexpr Int kVapourColumns[] = {14, 15, 16, 17};
 
 //! `QuantityKind` of header values 1 to 18 (lines 302 to 304).
 constexpr std::array<Int, 18> kHeaderKinds{
@@ -68,23 +72,37 @@ constexpr PropertyLine kPropertyLines[] = {
 bool IsLiquidLine(Int line) { return line >= 311 && line <= 316; }
 bool IsVapourLine(Int line) { return line >= 331 && line <= 335; }
 
-// A record of one property-file or deck line, fields placed by mode.
+// A record of one property-file or deck line, fields placed by mode: a deck
+// line as the deck writer assembles its lines, a file line in fields of 14.
 struct FieldLine {
     Int mode;
+    Int unitSystemCode;
     FixedText<88> buffer{};
     Int given = 0;
+    DeckLineAssembly deck{};
+
+    FieldLine(Int lineMode, Int unitCode, const FixedText<88>& label)
+        : mode(lineMode), unitSystemCode(unitCode), buffer(label) {
+        deck.Clear();
+    }
 
     void Put(Int item, Int kind, Real value) {
-        FixedText<14> field;
         if (mode == kDeckStreamLines) {
-            FormatDeckNumber(kDeckField, kind, value, field, given);
-            buffer.place(10 * item - 5, field.sub(1, 10));
-        } else {
-            FormatDeckNumber(kFileField, kind, value, field, given);
-            buffer.place(14 * item - 9, field.view());
+            deck.Put(item, kind, value, unitSystemCode);
+            given = deck.givenCount;
+            return;
         }
+        FixedText<14> field;
+        FormatDeckNumber(kFileField, kind, value, field, given);
+        buffer.place(14 * item - 9, field.view());
     }
-    void Write(Int unit) const { numberedUnits.WriteRecord(unit, buffer.sub(1, mode == kDeckStreamLines ? 64 : 88)); }
+    void Write(Int unit) const {
+        if (mode == kDeckStreamLines) {
+            numberedUnits.WriteRecord(unit, deck.Record(buffer.sub(1, kDeckLabelColumns)));
+            return;
+        }
+        numberedUnits.WriteRecord(unit, buffer.sub(1, 88));
+    }
 };
 
 FixedText<88> LineLabel(Int line, char continuation = ' ') {
@@ -110,14 +128,10 @@ void PrepareTables(Int unitSystemCode) {
         tables.DataBlockHeader(kHeaderDataSource, s) = kSourceGivenTables;
         tables.DataBlockHeader(kHeaderDatabankCode, s) = NotGivenReal;
     }
-    // Tables without a data set have nothing to convert.
-    if (sets == 0) return;
-    // The conversion's findings concern the input, which the checks reported
-    // already: they are taken out of the log again.
-    RunStatus own{};
-    const Int logLength = CountMessageLogEntries(own);
-    ConvertComponentDataUnits(kToInternalSI, unitSystemCode, own);
-    CutMessageLogBack(logLength, own);
+    // The tables in SI as they were given: a point the package would drop or
+    // move when it tidies the set (a vapour point at the temperature of a
+    // liquid one) is part of the input all the same.
+    ConvertDataSetUnits(kToInternalSI, unitSystemCode);
 }
 
 void WriteDataSet(Int mode, Int unitSystemCode, Int s, Int stream, Int unit, const StreamNames& streamNames) {
@@ -133,7 +147,7 @@ void WriteDataSet(Int mode, Int unitSystemCode, Int s, Int stream, Int unit, con
     }
 
     for (Int line = 302; line <= 304; ++line) {
-        FieldLine out{mode, LineLabel(line)};
+        FieldLine out{mode, unitSystemCode, LineLabel(line)};
         for (Int item = 1; item <= 6; ++item) {
             const Int k = 6 * (line - 302) + item;
             const Int kind = kHeaderKinds[static_cast<std::size_t>(k - 1)];
@@ -146,9 +160,27 @@ void WriteDataSet(Int mode, Int unitSystemCode, Int s, Int stream, Int unit, con
         if (out.given > 0) out.Write(unit);
     }
 
-    const Int lastLiquid = LastGivenPoint(kLiquidTemperatureColumn, s);
+    // In a deck a phase table's temperature stands only at the points that
+    // hold a property of the phase: a host's curve gives its temperatures to
+    // the points of every table, whichever phase they carry.
+    const bool deck = mode == kDeckStreamLines;
+    auto tableHolds = [&](Int temperatureColumn, Int p) {
+        if (!deck) return true;
+        const std::span<const Int> columns = temperatureColumn == kLiquidTemperatureColumn
+                                                 ? std::span<const Int>(kLiquidColumns)
+                                                 : std::span<const Int>(kVapourColumns);
+        return std::any_of(columns.begin(), columns.end(),
+                           [&](Int c) { return IsValueGiven(tables.DataBlockPoints(p, c, s)); });
+    };
+    auto lastPoint = [&](Int temperatureColumn) {
+        for (Int p = Tables::PointCount; p >= 1; --p)
+            if (IsValueGiven(tables.DataBlockPoints(p, temperatureColumn, s)) && tableHolds(temperatureColumn, p))
+                return p;
+        return Int{0};
+    };
+    const Int lastLiquid = lastPoint(kLiquidTemperatureColumn);
     const Int lastCurve = LastGivenPoint(kCurveTemperatureColumn, s);
-    const Int lastVapour = LastGivenPoint(kVapourTemperatureColumn, s);
+    const Int lastVapour = lastPoint(kVapourTemperatureColumn);
     const Int longest = std::max({lastLiquid, lastCurve, lastVapour});
     const Int rows = mode == kProcessStreamLines ? (longest - 1) / 6 + 1 : 0;
 
@@ -160,9 +192,13 @@ void WriteDataSet(Int mode, Int unitSystemCode, Int s, Int stream, Int unit, con
         const Int kind = mode == kDeckStreamLines ? pl.kind : kKindDimensionless;
         const Int limit = pl.keepsRows ? rows : 0;
         for (Int c = 1; c <= 4; ++c) {
-            FieldLine out{mode, LineLabel(pl.line, " ABC"[c - 1])};
+            FieldLine out{mode, unitSystemCode, LineLabel(pl.line, " ABC"[c - 1])};
             for (Int item = 1; item <= 6; ++item) {
-                Real v = tables.DataBlockPoints(6 * (c - 1) + item, column, s);
+                const Int p = 6 * (c - 1) + item;
+                Real v = tables.DataBlockPoints(p, column, s);
+                if ((column == kLiquidTemperatureColumn || column == kVapourTemperatureColumn) &&
+                    !tableHolds(column, p))
+                    v = NotGivenReal;
                 if (kind > 0) v = ConvertUnits(kind, 0, unitSystemCode, v);
                 if (mode == kProcessStreamLines && pl.scaled && IsValueGiven(v)) v *= 0.001;
                 out.Put(item, kind, v);
@@ -229,7 +265,7 @@ void WriteProcessStreamFile(Int streamCount, Int unit, const RealArray2<10, kStr
         numberedUnits.WriteRecord(unit, "201 " + NameForFile(streamNames(n)).str());
         constexpr Int kLineNumbers[] = {202, 204, 205};
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            FieldLine out{kProcessStreamLines, LineLabel(kLineNumbers[i])};
+            FieldLine out{kProcessStreamLines, kUnitSystemInternalSI, LineLabel(kLineNumbers[i])};
             for (Int item = 1; item <= 6; ++item)
                 out.Put(item, kKindDimensionless, lines[i][static_cast<std::size_t>(item - 1)]);
             if (out.given > 0) out.Write(unit);

@@ -1,9 +1,11 @@
 // The deck writer: the input of the current run written back as an input deck
 // in the deck's own units and option codes, so that reading and importing the
 // deck gives the same input again. The option, exchanger, distributor, process
-// and fin lines come from the input item store; for the simulation programs the
-// stream geometry and layer-type lines are rebuilt from the validated geometry;
-// the stream property lines come from the property input.
+// and fin lines come from the input as the user gave it, before the checks
+// filled in their defaults and derived values; for the simulation programs
+// the stream geometry and layer-type lines are rebuilt from the validated
+// geometry; the stream property lines come from the property input; the title
+// lines from the run's title texts.
 //
 // The writer works on a private copy of the input items: the code rules and
 // the values it changes for a block never reach the input, and the deck
@@ -88,7 +90,7 @@ public:
         : program_(programCode),
           code_(unitSystemCode),
           unit_(unit),
-          items_(std::make_unique<InputItemStore>(exchangeArea.items)) {
+          items_(std::make_unique<InputItemStore>(inputAsGiven())) {
         line_.unit = unit;
     }
 
@@ -111,6 +113,7 @@ private:
         Line(line, [&](Int k) { return Item(line, k, set); });
     }
     void StartLine();
+    void TitleLines();
     void LayerPattern(Int mirrorCode);
     void LayerTypes();
     void ProcBlock(Int n);
@@ -134,16 +137,29 @@ private:
 };
 
 void DeckWriter::StartLine() {
-    FixedText<64> start;
+    // Free fields: a number may take more than a field of ten columns where it
+    // needs them to read back as itself, and the title lines keep their
+    // columns 65 to 72, which fixed fields would cut.
+    std::string start;
     switch (program_) {
-        case kProgramMultiLayer: start = "START TAVU  FIX B1SIMUL"; break;
-        case kProgramCrossflow: start = "START WOTH  FIX B1SIMUL"; break;
-        case kProgramDesign: start = "START ZEBL  FIX B1DESIG"; break;
-        default: start = "START DARV  FIX B1SIMUL"; break;
+        case kProgramMultiLayer: start = "START TAVU  B1SIMUL"; break;
+        case kProgramCrossflow: start = "START WOTH  B1SIMUL"; break;
+        case kProgramDesign: start = "START ZEBL  B1DESIG"; break;
+        default: start = "START DARV  B1SIMUL"; break;
     }
     // The run word of a thermosiphon flow calculation.
-    if (thermosiphon_.runWordFlag == 1) start.place(19, "TSFLO");
-    Record(start.view());
+    if (thermosiphon_.runWordFlag == 1) start.replace(start.size() - 5, 5, "TSFLO");
+    // Padded to the 64 columns by which a later run knows the file as a deck
+    // this engine wrote, and may write it again.
+    Record(FixedText<64>(start).view());
+}
+
+void DeckWriter::TitleLines() {
+    const auto& texts = exchangeArea.titleLines.texts;
+    for (Int k = 1; k <= ExchangeArea::TitleLines; ++k) {
+        const std::string_view text = texts(k).trimmed();
+        if (!text.empty()) Record("00" + std::to_string(k + 1) + " " + std::string(text));
+    }
 }
 
 void DeckWriter::LayerPattern(Int mirrorCode) {
@@ -152,10 +168,10 @@ void DeckWriter::LayerPattern(Int mirrorCode) {
     for (Int r = 1; r <= ExchangeArea::PatternLines; ++r) {
         const FixedText<60>& text = exchangeArea.layerPattern.texts(r);
         if (IsBlank(text)) continue;
+        // The text as it is: the deck reader takes columns 5 to 64 of a
+        // pattern line as text, and a "*" is a layer of type 10 where a "/"
+        // would be none.
         compacted(++j) = text;
-        // "*" marks a comment in a deck line: the pattern's stars go as "/".
-        for (Int c = 2; c <= 58; ++c)
-            if (compacted(j)(c) == '*') compacted(j)(c) = '/';
     }
     for (j = 1; j <= 8; ++j) {
         if (IsBlank(compacted(j))) continue;
@@ -243,8 +259,10 @@ void DeckWriter::FinBlock(Int f) {
 
 void DeckWriter::Write() {
     // The stores hold 20 streams and 20 fins: a larger count writes those.
-    streamCount_ = std::clamp<Int>(NearestInteger(Item(24, 1)), 0, 20);
-    finCount_ = std::clamp<Int>(NearestInteger(Item(24, 2)), 0, 20);
+    // The counts are the checked ones: the checks count the fins a user need
+    // not count.
+    streamCount_ = std::clamp<Int>(NearestInteger(ItemOf(exchangeArea.items, 24, 1)), 0, 20);
+    finCount_ = std::clamp<Int>(NearestInteger(ItemOf(exchangeArea.items, 24, 2)), 0, 20);
 
     streamGeometry_ = items_->group4.values;
     if (program_ == kProgramDesign) {
@@ -260,10 +278,14 @@ void DeckWriter::Write() {
                 streamGeometry_(k, 4, n) = geometry_.line133And134(k + 6, n);
             }
     }
+    // Every stream's geometry opens with its line 131: the reader files the
+    // lines after it under the stream it names.
+    for (Int n = 1; n <= streamCount_; ++n) streamGeometry_(1, 1, n) = static_cast<Real>(n);
     if (program_ == kProgramMultiStream || program_ == kProgramCrossflow) GatherOptionValuesForDeck(thermosiphon_);
 
     Record("");
     StartLine();
+    TitleLines();
     Record("");
 
     Header("001 OPTS ");

@@ -17,9 +17,12 @@ namespace {
 
 constexpr Int kLinesOfMessage = 5;          // reserved on the page
 constexpr Real kFahrenheitPerKelvin = 1.8;  // an overlap is a temperature difference
+constexpr Real kMillimetres = 1000.0;       // per metre, the trace's lengths
 
 //! The printed records of the message; none where its parameters choose no text.
-std::vector<std::string> MessageRecords(const MessageRow& message, std::string_view layout, Int i1, Int i2, Real r1) {
+std::vector<std::string> MessageRecords(const MessageRow& message, std::string_view layout, Int i1, Int i2, Real r1,
+                                        Real r2) {
+    if (&message == &msg::DesignEndsPassTheLength) return FormatRecords(layout, {kMillimetres * r1, kMillimetres * r2});
     if (&message == &msg::FlowDirectionReset) {
         if (r1 > 0.0) return FormatRecords(layout, {i1, "HOT", i2, i1});
         if (r1 < 0.0) return FormatRecords(layout, {i1, "COLD", i2, i1});
@@ -52,7 +55,7 @@ void IssueDesignMessage(PrintControl& pc, const MessageRow& message, Int i1, Int
     AdvancePage(pc, kLinesOfMessage);
     const Int printer = pc(kPcPrinterUnit);
     if (printer > 0) WritePrintedMessageSeparator(printer);
-    const std::vector<std::string> records = MessageRecords(message, layout, i1, i2, r1);
+    const std::vector<std::string> records = MessageRecords(message, layout, i1, i2, r1, r2);
     for (const Int unit : {printer, pc(kPcColumnUnit), pc(kPcScratchUnit)}) {
         if (unit <= 0) continue;
         for (const std::string& record : records) WriteLine(unit, record);

@@ -128,6 +128,7 @@ Int ArrayTextWidth(std::string_view key) {
     if (key == "Exch_LayerLines") return 100;
     if (key == "Exch_LayerPattern") return 60;
     if (key == "Strm_Name" || key == "Fin_Name") return 40;
+    if (key == "Calc_Title") return 68;
     return 360;
 }
 

@@ -41,7 +41,7 @@ constexpr bool ArrayTableIsSound() {
                 if (r.item < 1 || r.item > 6) return false;
                 break;
             case Layout::Text:
-                if (r.line != 0 || r.item < kTextLayerPattern || r.item > kTextHostPaths) return false;
+                if (r.line != 0 || r.item < kTextLayerPattern || r.item > kTextTitleLines) return false;
                 break;
         }
     }
@@ -137,6 +137,7 @@ Int InputArrayKeyElementCount(const InputArrayKeyRow& row) {
                 case kTextStreamNames: return ExchangeArea::StreamCount;
                 case kTextFinNames: return ExchangeArea::FinCount;
                 case kTextHostPaths: return ExchangeArea::HostPathCount;
+                case kTextTitleLines: return ExchangeArea::TitleLines;
                 default: break;
             }
             break;
@@ -154,6 +155,7 @@ void ExchangeInputArrays(pfbridge::ArrayMap* map, bool direction, bool force) {
                 case kTextStreamNames: ExchangeTextKey(map, r.key, exchangeArea.streamNames, direction, force); break;
                 case kTextFinNames: ExchangeTextKey(map, r.key, exchangeArea.finNames, direction, force); break;
                 case kTextHostPaths: ExchangeTextKey(map, r.key, exchangeArea.hostFilePaths, direction, force); break;
+                case kTextTitleLines: ExchangeTextKey(map, r.key, exchangeArea.titleLines, direction, force); break;
                 default: throw InternalError("ExchangeInputArrays", std::string("no text area for key ") + r.key);
             }
             continue;

@@ -1,7 +1,7 @@
 #pragma once
-// The 223 array input keys: everything the host gives per stream, distributor
+// The 224 array input keys: everything the host gives per stream, distributor
 // type, fin, layer type, layer, pipework entry, thermosiphon circuit or
-// coil-wound shell, and the four text keys. Each numeric element is bound to
+// coil-wound shell, and the five text keys. Each numeric element is bound to
 // one input item (a double value with its item status); the text keys fill the
 // text areas of the exchange area.
 
@@ -40,6 +40,7 @@ inline constexpr Int kTextLayerPattern = 1;  //!< InputLayerPattern, 8 x 60
 inline constexpr Int kTextStreamNames = 2;   //!< InputStreamNames, 20 x 40
 inline constexpr Int kTextFinNames = 3;      //!< InputFinNames, 20 x 40
 inline constexpr Int kTextHostPaths = 4;     //!< HostFilePaths, 8 x 360
+inline constexpr Int kTextTitleLines = 5;    //!< InputTitleLines, 4 x 68
 
 struct InputArrayKeyRow {
     const char* key;  //!< the host's key text, byte for byte
@@ -53,7 +54,7 @@ using L = ArrayKeyLayout;
 }
 
 //! The key table by deck line.
-inline constexpr std::array<InputArrayKeyRow, 223> InputArrayKeys{{
+inline constexpr std::array<InputArrayKeyRow, 224> InputArrayKeys{{
     {"Calc_SplitDistanceFromA", detail::L::WholeLine, 28, 1},
     // Line 117: per layer; item 117.1 is bound to two keys, items 2-11 too.
     {"Calc_LayerFlowStream", detail::L::LayerFirstItem, 117, 1},
@@ -293,6 +294,7 @@ inline constexpr std::array<InputArrayKeyRow, 223> InputArrayKeys{{
     {"Strm_Name", detail::L::Text, 0, kTextStreamNames},
     {"Fin_Name", detail::L::Text, 0, kTextFinNames},
     {"PFFileName", detail::L::Text, 0, kTextHostPaths},
+    {"Calc_Title", detail::L::Text, 0, kTextTitleLines},
 }};
 
 //! Rows of InputArrayKeys in walk order.

@@ -30,7 +30,31 @@ InputKeyValueKind KindOfItem(Int line, Int item) {
     return whole ? InputKeyValueKind::WholeNumber : InputKeyValueKind::Number;
 }
 
+//! The options read only for some cores or programs (the conditions of their
+//! checks in src/checks/OptionGeometryConsistency.cpp and
+//! src/checks/StreamProcessLines.cpp), in key order.
+struct ReadCondition {
+    std::string_view key, condition;
+};
+constexpr ReadCondition kReadConditions[] = {
+    {"Calc_FlowDistribution",
+     "in the multi-layer program (Calc_Mode 2), and in the multi-stream program for core types above 1 (Exch_Type 2 "
+     "to 4)"},
+    {"Calc_LongCond", "for a standard core (Exch_Type 1) of layers between parting sheets (Exch_LayerStructure 1)"},
+    {"Conv_NumXsteps", "for core types above 1 (Exch_Type 2 to 4)"},
+    {"Conv_UpdateCoeffs", "in the multi-layer program (Calc_Mode 2) and for core types above 1 (Exch_Type 2 to 4)"},
+    {"DisplayResultGridResolution", "for core types above 1 (Exch_Type 2 to 4)"},
+    {"StrSpec_FlowBalance",
+     "with Calc_FlowDistribution 1 and, outside the multi-layer program, for core types above 1 (Exch_Type 2 to 4)"},
+};
+
 }  // namespace
+
+std::string_view InputKeyReadCondition(std::string_view key) {
+    for (const ReadCondition& row : kReadConditions)
+        if (row.key == key) return row.condition;
+    return {};
+}
 
 InputKeyShape LookUpInputKey(std::string_view key) {
     InputKeyShape shape;

@@ -33,6 +33,14 @@ struct InputKeyShape {
 //! The shape of the input key spelt exactly `key`.
 InputKeyShape LookUpInputKey(std::string_view key);
 
+//! The options the input checks read only for some cores or programs: for
+//! such a key, the condition they read it on, said as it ends "the engine
+//! reads it only ..." ("for core types above 1 (Exch_Type 2 to 4)"); "" for
+//! any other key. A check leaves an item it does not read with status 0, so
+//! that a value of such a key that comes back from a check with status 0 is
+//! not used by the run.
+std::string_view InputKeyReadCondition(std::string_view key);
+
 //! What element `index` (1..extent; 1 for a scalar) of a known key takes. A
 //! numeric element is whole when its item's quantity kind is a count, a code
 //! or a flag; an item the kind tables do not describe takes any number.

@@ -165,6 +165,9 @@ bool ROruzaVuvAdozud::TransferData(pfbridge::ScalarMap* scalars, pfbridge::Array
         Guarded([&] { ExchangeInputArrays(arrays, true, false); });
         Guarded([&] { ExchangePropertyCurves(arrays, scalars, true, false); });
     }
+    // The input as the host gave it, before any check adds to it: what a
+    // deck written by a later run holds.
+    Guarded([] { TakeInputAsGiven(); });
     return true;
 }
 

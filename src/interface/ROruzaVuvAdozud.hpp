@@ -74,8 +74,10 @@ public:
     //! The deck that ImportQEB and RunBatch name is read from `descriptor`,
     //! open on it for reading (the host's, which it keeps open and closes):
     //! the file the host opened, checked and locked, whatever its name leads
-    //! to by the time the engine reads it. -1 (as at construction): the deck
-    //! is opened by its name.
+    //! to by the time the engine reads it; the name they are given then only
+    //! names the reports (a host may give another than the deck's own, so that
+    //! an import's listings keep a run's reports). -1 (as at construction):
+    //! the deck is opened by its name.
     void ReadDeckFrom(int descriptor);
 
     // Operations without effect on the calculation.

@@ -33,6 +33,7 @@
 #include "stores/geometry/CalculationOptions.hpp"
 #include "stores/geometry/FinTypeData.hpp"
 #include "stores/interface/EngineNameArea.hpp"
+#include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/ProgramCodes.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
@@ -157,6 +158,9 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
         RunStep(st, [&] {
             NormaliseStreamCodes(programCode);
             ImportDeckIntoItemStore(pc, runMode, st);
+            // The deck writer writes the input as the deck gave it, without
+            // what the checks add.
+            TakeInputAsGiven();
         });
         // A batch run never calculates with input items the reader could not
         // take: they would be taken as omitted (an import hands the host what

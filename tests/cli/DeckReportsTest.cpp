@@ -199,7 +199,7 @@ TEST(DeckReports, ADeckRenamedOverAfterTheLockIsReadAsLocked) {
         const fixtures::Result r = fixtures::Pfhx(args);
         afterDeckLocked = nullptr;
         EXPECT_EQ(ReadWholeFile(deck), titled("RENAMED   the text saved over it"));
-        const std::string listing = ReadWholeFile(dir / "case.daL");
+        const std::string listing = ReadWholeFile(dir / (args[0] == "run" ? "case.daL" : "case-import.daL"));
         EXPECT_TRUE(Has(listing, "the text the lock holds")) << listing;
         EXPECT_FALSE(Has(listing, "the text saved over it")) << listing;
         EXPECT_FALSE(Has(r.out + r.err, "the text saved over it")) << r.out << r.err;

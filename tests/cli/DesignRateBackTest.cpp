@@ -116,6 +116,7 @@ struct DesignAndRating {
     std::string results;        //!< the keys the rating returned
     std::string designOut;      //!< what the design wrote on standard output
     std::string designErr;      //!< the design's texts to the host
+    std::string ratingOut;      //!< what the rating wrote on standard output
 };
 
 //! Designs from `designKeys`, then rates the returned design with the program
@@ -148,6 +149,7 @@ DesignAndRating DesignThenRate(const ScratchDirectory& dir, const std::string& d
     // fractions are the layers' (213) and their spans the same in every layer
     // type (219).
     for (const char* warning : {"message 213 ", "message 219 "}) EXPECT_FALSE(Has(rating.out, warning)) << rating.out;
+    run.ratingOut = rating.out;
     run.results = ReadWholeFile(rated);
     return run;
 }
@@ -229,6 +231,10 @@ TEST(DesignRateBackSlow, TheRatingOfTheReturnedThreeStreamDesignFindsItsDuty) {
     const DesignAndRating run = DesignThenRate(dir, kThreeStreamDesignKeys);
     ASSERT_FALSE(HasFailure());
     EXPECT_NEAR(ResultKeyValue(run.results, "ExchCalc_HeatLoad"), 60000.0, 0.03 * 60000.0);
+    for (const char* key : {"Strm_OutletPressure[1]", "Strm_OutletPressure[2]", "Strm_OutletPressure[3]"}) {
+        const double outlet = ResultKeyValue(run.results, key);
+        EXPECT_NEAR(ResultKeyValue(run.returned, key), outlet, 1e-4 * outlet) << key;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -322,11 +328,38 @@ struct DesignLimits {
     double depth = 1.5;
 };
 
+//! A fin of the same frequency, height and thickness that the engine's own
+//! correlations rate: plain (`Fin_Type` 1), perforated at a porosity of
+//! 0.05 (2), serrated at 3.175 mm (3) or wavy (4).
+enum class CorrelatedFin { kPlain = 1, kPerforated = 2, kSerrated = 3, kWavy = 4 };
+
 //! The exchanger of a design: one plain fin (591 fins/m, 6.35 mm high) with
 //! the factors of `fin` at 16 Reynolds numbers from 100 to 10,000, the size
 //! limits, further keys and the curve shape.
 std::string DesignExchanger(int streams, int orientation, const FinFactors& fin, const DesignLimits& limits = {},
-                            const std::string& further = "") {
+                            const std::string& further = "");
+
+//! The same exchanger with a fin of `kind` in place of the table fin.
+std::string DesignExchanger(int streams, CorrelatedFin kind, const std::string& further = "") {
+    std::string k = DesignExchanger(streams, 3, {0.0, 0.0}, {}, further);
+    // The table's rows and the fin's kind.
+    std::string out;
+    std::istringstream lines(k);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("Fin_ReynoldsNo[") || line.starts_with("Fin_ColburnJ[") ||
+            line.starts_with("Fin_FrictionFactor["))
+            continue;
+        if (line == "Fin_Type[1] = 1") line = "Fin_Type[1] = " + std::to_string(static_cast<int>(kind));
+        if (line == "Fin_Porosity[1] = 0" && kind == CorrelatedFin::kPerforated) line = "Fin_Porosity[1] = 0.05";
+        out += line + "\n";
+        if (line.starts_with("Fin_Type[1]") && kind == CorrelatedFin::kSerrated)
+            out += "Fin_SerrationLength[1] = 0.003175\n";
+    }
+    return out;
+}
+
+std::string DesignExchanger(int streams, int orientation, const FinFactors& fin, const DesignLimits& limits,
+                            const std::string& further) {
     std::string k =
         "Calc_Mode = 4\nCalc_VYIoutput = 2\nCalc_AreaFactor = 1\nCalc_HeatLeak = 0\n"
         "Design_NumSteps = 200\nDesign_AreaScaling = 1\nDesign_FlowScaling = 1\n"
@@ -450,8 +483,123 @@ std::vector<RateBackCase> BalancedShareCases() {
              false, shares}};
 }
 
+//! A stream of a cold box with its curve from 90 K: a gas at its inlet
+//! pressure, or a liquid of heat capacity `cp` [J/(kg K)].
+struct BoxStream {
+    bool hot;
+    bool gas;
+    double flow, inlet, outlet, p, allowed;
+    double cp = 1000.0;
+};
+
+//! The keys of a cold box on `exchanger`, the heat capacity of liquid
+//! `balanced` (1-based) set so that the hot and cold duties balance.
+std::string ColdBox(const std::string& exchanger, std::vector<BoxStream> streams, std::size_t balanced) {
+    const auto duty = [](const BoxStream& b) { return b.flow * b.cp * std::fabs(b.inlet - b.outlet); };
+    double rest = 0.0;
+    for (std::size_t k = 0; k < streams.size(); ++k)
+        if (k + 1 != balanced) rest += (streams[k].hot ? 1.0 : -1.0) * duty(streams[k]);
+    BoxStream& b = streams[balanced - 1];
+    b.cp = (b.hot ? -rest : rest) / (b.flow * std::fabs(b.inlet - b.outlet));
+    constexpr double kFrom = 90.0;
+    std::string keys = exchanger;
+    for (std::size_t k = 0; k < streams.size(); ++k) {
+        const BoxStream& v = streams[k];
+        keys += DesignStream(static_cast<int>(k) + 1, v.hot, v.flow, v.inlet, v.outlet, v.p, v.allowed,
+                             v.gas ? IdealGas(v.p, kFrom) : Liquid(v.cp, kFrom));
+    }
+    return keys;
+}
+
+//! Cold boxes whose low-pressure gas is redistributed into a side liquid's
+//! layers. The design sized the loss across the redistribution at the
+//! pressure of its point, after its own step there, and where the branch
+//! leaves the partner's layers through the intermediate distributor, before
+//! that distributor's own loss: a rating meets it at the far end of its zone,
+//! where a gas at about 1 bar through its side liquid's narrow distributor
+//! loses up to 40 % more. Each either claims and rates within its
+//! allowances, 1 K and 2 %, converged, or does not claim.
+std::vector<RateBackCase> RedistributedLowPressureCases() {
+    std::vector<RateBackCase> cases;
+    // A gas at 25 bar (2.9248 kg/s, 287.82 to 186.57 K, 25 kPa allowed)
+    // and a hot liquid (0.7716 kg/s, 274.93 to 218.13 K) against a gas at
+    // 1.178 bar (4.0254 kg/s, 180.17 to 282.32 K, 16.81 kPa) and a cold
+    // liquid (0.2159 kg/s, cp 2500, 227.67 to 274.05 K), 60 kPa each, on the
+    // table fin without banking: the low-pressure gas is redistributed into
+    // the cold liquid's layers. Before, its design claimed its drops at
+    // 96.8 % and rated 105.6 % of its allowance (the intermediate
+    // distributor 26 kPa at the point, 37 kPa rated); now 97.2 and 96.3 %.
+    cases.push_back({"low-pressure gas into a side liquid's layers, table fin",
+                     ColdBox(DesignExchanger(4, 3, kFallingFactors),
+                             {{true, true, 2.9248, 287.82, 186.57, 2.5e6, 2.5e4},
+                              {false, true, 4.0254, 180.17, 282.32, 1.178e5, 16810.0},
+                              {true, false, 0.7716, 274.93, 218.13, 1e6, 6e4},
+                              {false, false, 0.2159, 227.67, 274.05, 1e6, 6e4, 2500.0}},
+                             3),
+                     false,
+                     {{"StrGeom_Redistributed[2]", 1.0, 1000.0}},
+                     0.02});
+    // A gas at 60 bar (3.7837 kg/s, 317.01 to 200.19 K, 20 kPa) and a hot
+    // liquid (1.3681 kg/s, 301.52 to 256.08 K) against a gas at 1.247 bar
+    // (4.6483 kg/s, 192.86 to 310.07 K, 15 % of its pressure allowed) and a
+    // cold liquid (1.062 kg/s, cp 2000, 254.53 to 306.53 K), 30 kPa each, on
+    // the wavy fin, in two cores: before, it claimed and rated 101.8 % of the
+    // allowance; now 96.7 %.
+    cases.push_back({"low-pressure gas into a side liquid's layers, wavy fin, two cores",
+                     ColdBox(DesignExchanger(4, CorrelatedFin::kWavy),
+                             {{true, true, 3.7837, 317.01, 200.19, 6e6, 2e4},
+                              {false, true, 4.6483, 192.86, 310.07, 1.247e5, 18705.0},
+                              {true, false, 1.3681, 301.52, 256.08, 1e6, 3e4},
+                              {false, false, 1.062, 254.53, 306.53, 1e6, 3e4, 2000.0}},
+                             3),
+                     false,
+                     {{"StrGeom_Redistributed[2]", 1.0, 1000.0}, {"Exch_NumParallel", 2.0, 2.0}},
+                     0.02});
+    // A gas at 10 bar (4.0232 kg/s, 298.28 to 204.86 K, 30 kPa) and a hot
+    // liquid (0.7574 kg/s, 281.72 to 235 K) against a gas at 1.112 bar
+    // (4.4076 kg/s, 197.48 to 292.52 K, 17 % of its pressure allowed) and a
+    // cold liquid (1.0332 kg/s, cp 2500, 237.96 to 260.92 K), 60 kPa each, on
+    // the serrated fin with banking priority 2.
+    cases.push_back({"low-pressure gas into a side liquid's layers, serrated fin, banking 2",
+                     ColdBox(DesignExchanger(4, CorrelatedFin::kSerrated, "Design_BankingPriority = 2\n"),
+                             {{true, true, 4.0232, 298.28, 204.86, 1e6, 3e4},
+                              {false, true, 4.4076, 197.48, 292.52, 1.112e5, 18904.0},
+                              {true, false, 0.7574, 281.72, 235.0, 1e6, 6e4},
+                              {false, false, 1.0332, 237.96, 260.92, 1e6, 6e4, 2500.0}},
+                             3),
+                     false,
+                     {{"StrGeom_Redistributed[2]", 1.0, 1000.0}},
+                     0.02});
+    // Five streams: a gas at 25 bar (4.5656 kg/s, 286.11 to 185.28 K, 30 kPa)
+    // and a hot liquid (1.2963 kg/s, 272.96 to 240.36 K) against a gas at
+    // 1.059 bar (5.0383 kg/s, 179.91 to 279.65 K, 19.55 kPa) and two cold
+    // liquids (0.7029 kg/s, 237.97 to 271.37 K; 0.5094 kg/s, 235.57 to
+    // 265.39 K; cp 2500), 60 kPa each, on the wavy fin with banking priority
+    // 1. Before, its rating converged without a word on an intermediate
+    // distributor friction of -138 kPa at a branch held at 22 kPa (the gas
+    // enters at 105.9 kPa), the gas at 131 % of its allowance against 94 %
+    // designed. Now its drop is counted: two cores, the gas at 97 % designed
+    // and 95 % rated, every part of each drop a physical loss; the core does
+    // not bear its outlets out (a liquid 1 K off), and the design says so.
+    cases.push_back({"five streams, a low-pressure gas into a side liquid's layers",
+                     ColdBox(DesignExchanger(5, CorrelatedFin::kWavy, "Design_BankingPriority = 1\n"),
+                             {{true, true, 4.5656, 286.11, 185.28, 2.5e6, 3e4},
+                              {false, true, 5.0383, 179.91, 279.65, 1.059e5, 19550.0},
+                              {false, false, 0.7029, 237.97, 271.37, 1e6, 6e4, 2500.0},
+                              {false, false, 0.5094, 235.57, 265.39, 1e6, 6e4, 2500.0},
+                              {true, false, 1.2963, 272.96, 240.36, 1e6, 6e4}},
+                             5),
+                     false,
+                     {{"StrGeom_Redistributed[2]", 1.0, 1000.0}},
+                     0.02,
+                     0.01,
+                     true});
+    return cases;
+}
+
 std::vector<RateBackCase> RateBackCases() {
     std::vector<RateBackCase> cases = BalancedShareCases();
+    for (RateBackCase& c : RedistributedLowPressureCases()) cases.push_back(std::move(c));
     // A gas at 5 bar cooled from 400 to 304 K by one warmed from 300 to 396 K
     // (96 kW, a 4 K approach), 20 kPa allowed: a core of about 4.7 m.
     cases.push_back({"two-stream gas",
@@ -910,6 +1058,8 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
         EXPECT_GE(ResultKeyValue(run.returned, v.key), v.least) << v.key;
         EXPECT_LE(ResultKeyValue(run.returned, v.key), v.most) << v.key;
     }
+    // Every part of every drop the rating gives is a loss the flow takes.
+    EXPECT_FALSE(Has(run.ratingOut, "message 457 ")) << run.ratingOut;
 
     // A design whose core does not bear it out says so, names the streams
     // that move (warning 373) and claims nothing, and its rating shows why:
@@ -938,6 +1088,8 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
         return;
     }
 
+    for (const char* unconverged : {"message 441 ", "message 443 ", "message 444 "})
+        EXPECT_FALSE(Has(run.ratingOut, unconverged)) << run.ratingOut;
     // The rating finds the design's duty, its outlets within 1 K and every
     // drop within its allowance and within 1 % of the design's own, and
     // counts every stream in the layers the design counts it in at each end.
@@ -961,6 +1113,16 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
             EXPECT_NEAR(ResultKeyValue(run.results, "StrGeom_SurfaceArea" + i), area, 1e-6 * area) << s;
         }
         ExpectTheSameDistributorFluxes(run.returned, run.results, i);
+        // The design's outlet pressure and change are made as a rating's:
+        // its friction, the gravity of its ends and its acceleration.
+        const double change = ResultKeyValue(run.returned, "StrmDp_TotalFriction" + i) +
+                              ResultKeyValue(run.returned, "StrmDp_TotalGravity" + i) +
+                              ResultKeyValue(run.returned, "StrmDp_TotalAcceleration" + i);
+        EXPECT_NEAR(ResultKeyValue(run.returned, "Strm_PressureChange" + i), change, 1e-9 * std::fabs(change)) << s;
+        EXPECT_NEAR(ResultKeyValue(run.returned, "Strm_TotalPressureDrop" + i), -change, 1e-9 * std::fabs(change)) << s;
+        EXPECT_NEAR(ResultKeyValue(run.returned, "Strm_OutletPressure" + i),
+                    ResultKeyValue(run.returned, "Strm_InletPressure" + i) + change, 1e-6)
+            << s;
         const double designed = ResultKeyValue(run.returned, "Strm_PressureDrop" + i);
         const double rated = ResultKeyValue(run.results, "Strm_PressureDrop" + i);
         ASSERT_GT(designed, 0.0) << s;

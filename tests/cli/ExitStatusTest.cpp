@@ -518,8 +518,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, StopBySignal, ::testing::ValuesIn(kStopCases)
                          [](const auto& info) { return std::string(info.param.label); });
 
 // A stop after the engine's run, before the keys are written (here as the
-// import names the listings it replaced, its engine gone): pfhx still catches
-// it, says the stop, writes no keys and exits 1.
+// import names the listings of its earlier import that it replaced, its
+// engine gone): pfhx still catches it, says the stop, writes no keys and
+// exits 1.
 TEST(StopBySignalReports, AStopAfterTheEnginesRunWritesNoKeys) {
     ScratchDirectory dir;
     const std::string deck = dir / "case.dat";
@@ -528,7 +529,7 @@ TEST(StopBySignalReports, AStopAfterTheEnginesRunWritesNoKeys) {
     const std::string earlierKeys = "Calc_AreaFactor = 1.05  # source 1 status 4\n";
     WriteWholeFile(dir / "written.keys", earlierKeys);
 
-    SignalAtLine buffer("the import replaced files of an earlier run", 1, SIGTERM);
+    SignalAtLine buffer("the import replaced the listings of an earlier import", 1, SIGTERM);
     std::ostream err(&buffer);
     const Result r = Pfhx({"import", deck, "-o", dir / "written.keys"}, &err);
     ASSERT_FALSE(buffer.handlerMissing) << "pfhx did not catch the signal after the engine's run";

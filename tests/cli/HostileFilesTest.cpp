@@ -128,54 +128,58 @@ void EarlierReportsKept(const Scene& s) {
 
 void Nothing(const Scene&) {}
 
+//! The name an import of `deck` names its listings from: "-import" before
+//! the extension.
+std::string ListingsName(const std::string& deck) { return deck.substr(0, deck.size() - 4) + "-import.dat"; }
+
 const Case kCases[] = {
     {"PlantedLink",
      [](const Scene& s) {
          WriteWholeFile(s / "secret.txt", kSomeonesData);
-         fs::create_symlink(s / "secret.txt", s / "deck.daL");
+         fs::create_symlink(s / "secret.txt", s / "deck-import.daL");
      },
-     "import", "", false, 0, 0, 0, "deck.daL: a symbolic link, not followed; not written (unit 16)",
+     "import", "", false, 0, 0, 0, "deck-import.daL: a symbolic link, not followed; not written (unit 16)",
      [](const Scene& s) {
          EXPECT_EQ(ReadWholeFile(s / "secret.txt"), kSomeonesData);
-         EXPECT_TRUE(fs::is_symlink(s / "deck.daL"));
+         EXPECT_TRUE(fs::is_symlink(s / "deck-import.daL"));
      }},
-    {"DanglingLink", [](const Scene& s) { fs::create_symlink(s / "planted.txt", s / "deck.daL"); }, "import", "", false,
-     0, 0, 0, "deck.daL: a symbolic link, not followed; not written (unit 16)",
+    {"DanglingLink", [](const Scene& s) { fs::create_symlink(s / "planted.txt", s / "deck-import.daL"); }, "import", "",
+     false, 0, 0, 0, "deck-import.daL: a symbolic link, not followed; not written (unit 16)",
      [](const Scene& s) {
          EXPECT_FALSE(fs::exists(s / "planted.txt"));
-         EXPECT_TRUE(fs::is_symlink(s / "deck.daL"));
+         EXPECT_TRUE(fs::is_symlink(s / "deck-import.daL"));
      }},
-    {"FifoAtAReportName", [](const Scene& s) { ASSERT_EQ(::mkfifo((s / "deck.daL").c_str(), 0600), 0); }, "import", "",
-     false, 0, 0, 0, "deck.daL: not a regular file; not written (unit 16)",
-     [](const Scene& s) { EXPECT_TRUE(fs::is_fifo(s / "deck.daL")); }},
-    {"ForeignFileAtAReportName", [](const Scene& s) { WriteWholeFile(s / "deck.daL", kOtherDeck); }, "import", "",
-     false, 0, 0, 0, "deck.daL: a file this engine did not write, kept; the output goes to",
+    {"FifoAtAReportName", [](const Scene& s) { ASSERT_EQ(::mkfifo((s / "deck-import.daL").c_str(), 0600), 0); },
+     "import", "", false, 0, 0, 0, "deck-import.daL: not a regular file; not written (unit 16)",
+     [](const Scene& s) { EXPECT_TRUE(fs::is_fifo(s / "deck-import.daL")); }},
+    {"ForeignFileAtAReportName", [](const Scene& s) { WriteWholeFile(s / "deck-import.daL", kOtherDeck); }, "import",
+     "", false, 0, 0, 0, "deck-import.daL: a file this engine did not write, kept; the output goes to",
      [](const Scene& s) {
-         EXPECT_EQ(ReadWholeFile(s / "deck.daL"), kOtherDeck);
-         EXPECT_TRUE(ReadWholeFile(s / "deck.datL").starts_with(kPageHeader));
+         EXPECT_EQ(ReadWholeFile(s / "deck-import.daL"), kOtherDeck);
+         EXPECT_TRUE(ReadWholeFile(s / "deck-import.datL").starts_with(kPageHeader));
      }},
     {"ForeignFilesUnderBothNames",
      [](const Scene& s) {
-         WriteWholeFile(s / "deck.daL", kOtherDeck);
-         WriteWholeFile(s / "deck.datL", kSomeonesData);
+         WriteWholeFile(s / "deck-import.daL", kOtherDeck);
+         WriteWholeFile(s / "deck-import.datL", kSomeonesData);
      },
-     "import", "", false, 0, 0, 0, "deck.datL: a file this engine did not write, kept; not written (unit 16)",
+     "import", "", false, 0, 0, 0, "deck-import.datL: a file this engine did not write, kept; not written (unit 16)",
      [](const Scene& s) {
-         EXPECT_EQ(ReadWholeFile(s / "deck.daL"), kOtherDeck);
-         EXPECT_EQ(ReadWholeFile(s / "deck.datL"), kSomeonesData);
+         EXPECT_EQ(ReadWholeFile(s / "deck-import.daL"), kOtherDeck);
+         EXPECT_EQ(ReadWholeFile(s / "deck-import.datL"), kSomeonesData);
      }},
     {"DeckStartingWithABlankLineAtAReportName",
-     [](const Scene& s) { WriteWholeFile(s / "deck.daL", std::string("\n") + kOtherDeck); }, "import", "", false, 0, 0,
-     0, "deck.daL: a file this engine did not write, kept; the output goes to",
+     [](const Scene& s) { WriteWholeFile(s / "deck-import.daL", std::string("\n") + kOtherDeck); }, "import", "", false,
+     0, 0, 0, "deck-import.daL: a file this engine did not write, kept; the output goes to",
      [](const Scene& s) {
-         EXPECT_EQ(ReadWholeFile(s / "deck.daL"), std::string("\n") + kOtherDeck);
-         EXPECT_TRUE(ReadWholeFile(s / "deck.datL").starts_with(kPageHeader));
+         EXPECT_EQ(ReadWholeFile(s / "deck-import.daL"), std::string("\n") + kOtherDeck);
+         EXPECT_TRUE(ReadWholeFile(s / "deck-import.datL").starts_with(kPageHeader));
      }},
-    {"ForeignFileAtThePropertyReportName", [](const Scene& s) { WriteWholeFile(s / "deck.daP", kSomeonesData); },
-     "import", "", false, 0, 0, 0, "deck.daP: a file this engine did not write, kept; the output goes to",
+    {"ForeignFileAtThePropertyReportName", [](const Scene& s) { WriteWholeFile(s / "deck-import.daP", kSomeonesData); },
+     "import", "", false, 0, 0, 0, "deck-import.daP: a file this engine did not write, kept; the output goes to",
      [](const Scene& s) {
-         EXPECT_EQ(ReadWholeFile(s / "deck.daP"), kSomeonesData);
-         EXPECT_TRUE(fs::is_regular_file(s / "deck.datP"));
+         EXPECT_EQ(ReadWholeFile(s / "deck-import.daP"), kSomeonesData);
+         EXPECT_TRUE(fs::is_regular_file(s / "deck-import.datP"));
          // No report under a name with the process id is left behind.
          for (const std::string& path : NamesStarting(s.dir, "deck")) {
              const std::string name = fs::path(path).filename().string();
@@ -200,15 +204,17 @@ const Case kCases[] = {
          EXPECT_TRUE(fs::is_fifo(s.deck));
          EXPECT_EQ(NamesStarting(s.dir, "deck.da"), std::vector<std::string>{s.deck});
      }},
-    {"ReportWrittenByAnotherRun", [](const Scene& s) { WriteWholeFile(s / "deck.daL", kEarlierReport); }, "import", "",
-     true, 0, 0, 1, "deck.daL: being written by another run; not written, nor any other report of this run (unit 16)",
-     [](const Scene& s) { EXPECT_EQ(ReadWholeFile(s / "deck.daL"), kEarlierReport); }},
+    {"ReportWrittenByAnotherRun", [](const Scene& s) { WriteWholeFile(s / "deck-import.daL", kEarlierReport); },
+     "import", "", true, 0, 0, 1,
+     "deck-import.daL: being written by another run; not written, nor any other report of this run (unit 16)",
+     [](const Scene& s) { EXPECT_EQ(ReadWholeFile(s / "deck-import.daL"), kEarlierReport); }},
     // Over a file-size limit (pfhx ignores SIGXFSZ), a write fails as a
     // write, said with the file and the reason, and nothing is left aside.
-    {"FullDisk", [](const Scene& s) { WriteWholeFile(s / "deck.daL", kEarlierReport); }, "import", "ulimit -f 4;",
-     false, 0, 0, 1, "deck.daL: could not be written (File too large); the file under this name is left as it was",
+    {"FullDisk", [](const Scene& s) { WriteWholeFile(s / "deck-import.daL", kEarlierReport); }, "import",
+     "ulimit -f 4;", false, 0, 0, 1,
+     "deck-import.daL: could not be written (File too large); the file under this name is left as it was",
      [](const Scene& s) {
-         EXPECT_EQ(ReadWholeFile(s / "deck.daL"), kEarlierReport);
+         EXPECT_EQ(ReadWholeFile(s / "deck-import.daL"), kEarlierReport);
          NothingLeftAside(s);
      }},
     // A run over the limit keeps the earlier run's set whole: none of its
@@ -258,16 +264,20 @@ const Case kCases[] = {
      [](const Scene& s) { EXPECT_TRUE(fs::is_empty(s.PrivateTemporaryDirectory())); }},
     {"ExecuteLeavesNoTemporaryFile", Nothing, "execute", "", false, 0, 0, 1, "VY0 == Runtime Status Report",
      [](const Scene& s) { EXPECT_TRUE(fs::is_empty(s.PrivateTemporaryDirectory())); }},
-    {"DeckNameOf254Characters", Nothing, "import", "", false, 254, 0, 0, "VY0 == Runtime Status Report",
+    // The engine's limit of 255 characters on the names of an import's
+    // listings, the deck's name with "-import" in it.
+    {"ListingNameOf254Characters", Nothing, "import", "", false, 254 - 7, 0, 0, "VY0 == Runtime Status Report",
      [](const Scene& s) {
-         EXPECT_TRUE(fs::is_regular_file(s.deck.substr(0, s.deck.size() - 1) + "P"));
-         EXPECT_TRUE(ReadWholeFile(s.deck.substr(0, s.deck.size() - 1) + "L").starts_with(kPageHeader));
+         const std::string listings = ListingsName(s.deck);
+         EXPECT_TRUE(fs::is_regular_file(listings.substr(0, listings.size() - 1) + "P"));
+         EXPECT_TRUE(ReadWholeFile(listings.substr(0, listings.size() - 1) + "L").starts_with(kPageHeader));
      }},
-    {"DeckNameOf255Characters", Nothing, "import", "", false, 255, 0, 0,
+    {"ListingNameOf255Characters", Nothing, "import", "", false, 255 - 7, 0, 0,
      "datT: longer than the engine's file names (255 characters); not written (unit 17)",
      [](const Scene& s) {
-         EXPECT_TRUE(fs::is_regular_file(s.deck.substr(0, s.deck.size() - 1) + "P"));
-         EXPECT_EQ(NamesStarting(s.dir, fs::path(s.deck).filename().string() + "T"), std::vector<std::string>{});
+         const std::string listings = ListingsName(s.deck);
+         EXPECT_TRUE(fs::is_regular_file(listings.substr(0, listings.size() - 1) + "P"));
+         EXPECT_EQ(NamesStarting(s.dir, fs::path(listings).filename().string() + "T"), std::vector<std::string>{});
      }},
 };
 
@@ -299,7 +309,8 @@ TEST_P(HostileFilesTest, KeepsWhatIsInTheWayAndSaysSo) {
 
     pf::NumberedUnits otherRun;
     if (c.reportHeld) {
-        ASSERT_EQ(otherRun.OpenReport(16, s / "deck.daL", nullptr), pf::NumberedUnits::ReportOpen::Opened);
+        const char* listing = std::string(c.command) == "import" ? "deck-import.daL" : "deck.daL";
+        ASSERT_EQ(otherRun.OpenReport(16, s / listing, nullptr), pf::NumberedUnits::ReportOpen::Opened);
     }
     const bool deck = std::string(c.command) == "import" || std::string(c.command) == "run";
     const std::string file = deck ? "'" + s.deck + "'" : "case.keys";
@@ -319,11 +330,11 @@ TEST(HostileFiles, AnEarlierReportOfTheEngineIsReplacedWhole) {
     ScratchDirectory dir;
     const Scene s{dir.path().string(), dir.path().string(), dir / "deck.dat"};
     WriteWholeFile(s.deck, ExampleDeck());
-    WriteWholeFile(s / "deck.daL", kEarlierReport);
+    WriteWholeFile(s / "deck-import.daL", kEarlierReport);
     const Ran ran = RunPfhx(s, "", "import deck.dat");
     EXPECT_EQ(ran.status, 0) << ran.said;
-    EXPECT_EQ(ran.said.find("deck.daL:"), std::string::npos) << ran.said;
-    EXPECT_TRUE(ReadWholeFile(s / "deck.daL").starts_with(kPageHeader));
+    EXPECT_EQ(ran.said.find("deck-import.daL:"), std::string::npos) << ran.said;
+    EXPECT_TRUE(ReadWholeFile(s / "deck-import.daL").starts_with(kPageHeader));
 }
 
 TEST(HostileFiles, TwoRunsAtOnceShareNoFile) {

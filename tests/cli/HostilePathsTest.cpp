@@ -241,13 +241,13 @@ const PathCase kCases[] = {
     {"OneLineOfNotesOfTheTitlesWidth",
      [] {
          WriteWholeFile("notes.inp", RatingDeck());
-         WriteWholeFile("notes.inT", " " + std::string(67, 'x') + " \n");
-         WriteWholeFile("notes.inE", " " + std::string(74, 'x') + " \n");
-         WriteWholeFile("notes.inV", " " + std::string(78, 'x') + " \n");
+         WriteWholeFile("notes-import.inT", " " + std::string(67, 'x') + " \n");
+         WriteWholeFile("notes-import.inE", " " + std::string(74, 'x') + " \n");
+         WriteWholeFile("notes-import.inV", " " + std::string(78, 'x') + " \n");
      },
      {"import", "notes.inp"},
      0,
-     "notes.inT: a file this engine did not write, kept; the output goes to notes.inpT",
+     "notes-import.inT: a file this engine did not write, kept; the output goes to notes-import.inpT",
      ".",
      {}},
     // The -o file: looked at before the run, its mode kept.
@@ -535,7 +535,7 @@ TEST(HostilePaths, AnImportReplacesTheListingsOfItsEarlierImport) {
     const InFolder in(dir.path());
     WriteWholeFile("deck.inp", RatingDeck());
     ASSERT_EQ(fixtures::Pfhx({"import", "deck.inp", "-o", "out.keys"}).status, 0);
-    ASSERT_TRUE(ReadWholeFile("deck.inT").starts_with(" N2COOLER"));
+    ASSERT_TRUE(ReadWholeFile("deck-import.inT").starts_with(" N2COOLER"));
     const auto names = [&] {
         std::vector<std::string> all;
         for (const auto& [name, state] : Snapshot(dir.path())) all.push_back(name);

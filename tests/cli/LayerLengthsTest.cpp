@@ -4,7 +4,7 @@
 // Decks: the shipped two- and multi-stream ratings, a stream that goes on in
 // a second layer type through a redistributor
 // (tests/cli/decks/redistributor-rating.dat), and a redistributor (254 mm) in
-// a stream's own layer type only.
+// a stream's own layer type only; the stream after its redistributor.
 
 #include <gtest/gtest.h>
 
@@ -69,13 +69,20 @@ TEST(LayerLengths, EveryImportedLayerTypeAddsUpToTheCoreLength) {
     }
 }
 
+// The warm stream goes on from its redistributor in its own layers and in
+// those stream 3 has left, divided by their areas on this standard core:
+// their drops to the outlet (0.295 and 0.422 bar) differ by 30 %, which
+// warning 456 says.
 TEST(LayerLengthsSlow, ADeckWhoseStreamPassesARedistributorRuns) {
     ScratchDirectory dir;
     const std::string deck = dir / "redistributor.dat";
     WriteWholeFile(deck, ReadWholeFile(kRedistributorDeck));
     const Result run = Pfhx({"run", deck});
     EXPECT_EQ(run.status, kExitCompleted) << run.err;
-    EXPECT_TRUE(fixtures::Has(run.err, "VY9 -- Run successfully completed")) << run.err;
+    EXPECT_TRUE(fixtures::Has(run.err, "VY9 -- Run completed with results warnings")) << run.err;
+    EXPECT_TRUE(fixtures::Has(run.out, "456  The frictional pressure drops of the layers stream 1 flows through side"))
+        << run.out;
+    EXPECT_EQ(fixtures::Count(run.out, "\n456  "), 1) << run.out;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A rating from a key file to its result keys through `pfhx execute`, against
 // the effectiveness-NTU relations of a counterflow exchanger, and the shipped
-// two-stream example run to convergence.
+// two-stream example run to convergence, with and without a heat leak.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -95,26 +95,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, EffectivenessNtuSlow, ::testing::ValuesIn(kNtuCa
                          [](const auto& info) { return std::string(info.param.label); });
 
 // The shipped two-stream example, imported and run by a calling program with
-// the short result set, converges and returns both loads, balanced within
-// the default heat-load tolerance (1e-4).
-TEST(ShippedExampleSlow, TwoStreamRatingConvergesToBalancedLoads) {
+// the short result set and the given keys added, to convergence; its hot and
+// cold loads.
+struct ExampleLoads {
+    double hot = 0.0;
+    double cold = 0.0;
+};
+
+ExampleLoads RateTwoStreamExample(const std::string& keys) {
     ScratchDirectory dir;
     const std::string deck = dir / "two-stream-rating.deck";
     WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.deck"));
     const std::string imported = dir / "imported.keys";
-    ASSERT_EQ(Pfhx({"import", deck, "-o", imported}).status, kExitCompleted);
+    EXPECT_EQ(Pfhx({"import", deck, "-o", imported}).status, kExitCompleted);
     const std::string input = dir / "rating.keys";
-    WriteWholeFile(input, ReadWholeFile(imported) + "CallingProgram = 1\nCalc_FullOutput = 2\n");
+    WriteWholeFile(input, ReadWholeFile(imported) + "CallingProgram = 1\nCalc_FullOutput = 2\n" + keys);
     const std::string output = dir / "written.keys";
     const Result r = Pfhx({"execute", input, "-o", output});
-    ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
+    EXPECT_EQ(r.status, kExitCompleted) << r.err << r.out;
     EXPECT_TRUE(Has(r.err, "Stop:  converged")) << r.err;
-    const std::string keys = ReadWholeFile(output);
-    const double hotLoad = ResultKeyValue(keys, "Strm_HeatLoad[1]");
-    const double coldLoad = ResultKeyValue(keys, "Strm_HeatLoad[2]");
-    EXPECT_LT(hotLoad, 0.0);
-    EXPECT_GT(coldLoad, 0.0);
-    EXPECT_NEAR(hotLoad + coldLoad, 0.0, 1.0e-4 * coldLoad);
+    const std::string written = ReadWholeFile(output);
+    return {ResultKeyValue(written, "Strm_HeatLoad[1]"), ResultKeyValue(written, "Strm_HeatLoad[2]")};
+}
+
+// Balanced within the default heat-load tolerance (1e-4).
+TEST(ShippedExampleSlow, TwoStreamRatingConvergesToBalancedLoads) {
+    const ExampleLoads loads = RateTwoStreamExample("");
+    EXPECT_LT(loads.hot, 0.0);
+    EXPECT_GT(loads.cold, 0.0);
+    EXPECT_NEAR(loads.hot + loads.cold, 0.0, 1.0e-4 * loads.cold);
+}
+
+// With a heat leak of 2 kW (its key given after the deck's 0; the deck's
+// uniformity 0 takes it in rising from nothing at end A to twice the mean at
+// end B) the loads add up to the leak. Before, the run stopped unconverged
+// after 385 iterations with the loads adding up to 93 W.
+TEST(ShippedExampleSlow, TwoStreamRatingTakesAHeatLeak) {
+    const ExampleLoads loads = RateTwoStreamExample("Calc_HeatLeak = 2000\n");
+    EXPECT_LT(loads.hot, 0.0);
+    EXPECT_NEAR(loads.hot + loads.cold, 2000.0, 1.0e-4 * 2000.0);
 }
 
 }  // namespace

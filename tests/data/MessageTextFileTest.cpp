@@ -166,7 +166,10 @@ TEST(MessageTextFile, KeepsToItsFormat) {
     ASSERT_GE(records.size(), first + 10);
     for (std::size_t k = first + 1; k < first + 10; ++k) EXPECT_NE(records[k].substr(0, 2), "#M") << "word record";
 
-    const std::set<std::string> codes = {"ST", "SI", "IO", "NL", "I1", "I2", "I3", "I4", "R1", "R2", "R3", "R4"};
+    // The placeholders, and the opening and closing marks of a part kept by
+    // integer parameter 1 to 4.
+    const std::set<std::string> codes = {"ST", "SI", "IO", "NL", "I1", "I2", "I3", "I4", "R1", "R2",
+                                         "R3", "R4", "[1", "[2", "[3", "[4", "]1", "]2", "]3", "]4"};
     for (const auto& [number, count] : HeaderNumbers(records, marker)) {
         EXPECT_EQ(count, 1) << "message " << number << " is held " << count << " times";
     }

@@ -55,6 +55,13 @@ const Case kCases[] = {
     {"British fin frequency", 703, 3, kFinsUnitCode, 2, 18.0, 708.66, 1e-9},
     {"code of a line without a unit", 102, 2, kGeomUnitCode, 2, -1.0, -1.0, 0.0},
     {"heat leak of the options block", 22, 1, kOptsUnitCode, 1, 2.0, 2000.0, 1e-12},
+    // The heat leak in Btu/h and the fouling resistance in h ft2 F/Btu of
+    // British blocks, against the exact definitions (1 Btu = 1055.05585262
+    // J, 1 ft = 0.3048 m, 1 F = 5/9 K): 10000 Btu/h = 2930.7107 W and 0.001
+    // h ft2 F/Btu = 1.7611018e-4 m2 K/W, within the tables' five-digit
+    // factors (0.29307 and 0.17611).
+    {"British heat leak", 22, 1, kOptsUnitCode, 2, 10000.0, 2930.7107017, 0.02},
+    {"British fouling resistance", 204, 5, kProcUnitCode, 2, 0.001, 1.7611018e-4, 1e-9},
     // Line 122's items 7-12 take the kinds of line 123, which has none.
     {"second part of line 122 stays", 122, 9, kGeomUnitCode, 1, 40.0, 40.0, 0.0},
     {"first part of line 121 converts", 121, 3, kGeomUnitCode, 1, 40.0, 0.04, 1e-15},

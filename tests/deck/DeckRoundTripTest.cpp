@@ -1,8 +1,9 @@
 // Whole-deck round trips: a deck is imported and checked as the run driver does
 // it, written back as a deck by the deck writer, read and imported again; the
-// input item store must come back the same, slot by slot, within the precision
-// of the field each value was printed in. The differences that the deck format
-// itself explains are listed below with their reasons; any other is a fault.
+// input item store must come back the same, slot by slot, each value as it
+// was (the writer writes every number so that it reads back as itself). The
+// differences that the deck format itself explains are listed below with their
+// reasons; any other is a fault.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,16 +53,22 @@ struct InputSnapshot {
     std::unique_ptr<PropertyInputTables> properties = PropertyDataInSI();
 };
 
-//! The stream property data of two snapshots, in SI: the
-//! same blocks with the same header values and points, given where given, and
-//! equal within the seven digits the deck's property fields print (a relative
-//! 1e-4 for the smallest values, printed with six decimals).
-void ComparePropertyData(const PropertyInputTables& a, const PropertyInputTables& b) {
+//! How far apart a value may come back, relative: in SI user units, the
+//! units of the examples, every number reads back as itself but for the
+//! rounding of the unit conversions there and back; in the other units a
+//! property line of six numbers of many digits (a converted 0.00939 W/(m K))
+//! holds seven significant digits of each in its 72 columns.
+Real Tolerance(Int unitSystem) { return unitSystem == kUnitSystemSI ? 1e-12 : 1e-7; }
+
+//! The stream property data of two snapshots, in SI: the same blocks with the
+//! same header values and points, given where given, and equal within
+//! `tolerance`.
+void ComparePropertyData(const PropertyInputTables& a, const PropertyInputTables& b, Real tolerance) {
     const Int blocks = a.PropertyInputTableCounts(kTableBlockCount);
     ASSERT_EQ(blocks, b.PropertyInputTableCounts(kTableBlockCount));
-    const auto same = [](Real x, Real y) {
+    const auto same = [&](Real x, Real y) {
         if (!IsValueGiven(x) || !IsValueGiven(y)) return IsValueGiven(x) == IsValueGiven(y);
-        return std::fabs(x - y) <= 1e-4 * std::max(std::fabs(x), std::fabs(y)) + 1e-12;
+        return std::fabs(x - y) <= tolerance * std::max(std::fabs(x), std::fabs(y));
     };
     for (Int block = 1; block <= blocks; ++block) {
         for (Int v = 1; v <= PropertyInputTables::HeaderValues; ++v)
@@ -86,36 +93,6 @@ Int LineOfSlot(Int group, Int slot) {
         case 14: return 722;
         default: return MapLineToInputGroup(0, group, slot);
     }
-}
-
-//! One unit of the last digit that the deck writer prints for `value` of
-//! quantity kind `kind` (internal SI) in unit system `unitSystem`, as a
-//! difference in internal SI: the deck's 10-column layouts keep fewer decimals
-//! the larger the number.
-Real PrintedStep(Int kind, Real value, Int unitSystem) {
-    const bool converts = kind > 0 && kind < 30;
-    const Real deck = converts ? ConvertUnits(kind, 0, unitSystem, value) : value;
-    const Real a = std::fabs(deck);
-    Real step = 0.0;
-    if (a > 9999999.0 || a <= 0.0001)
-        step = 1e-3 * a;  // three significant digits
-    else if (a > 999999.0)
-        step = 1.0;
-    else if (a > 99999.0)
-        step = 0.1;
-    else if (a > 9999.9)
-        step = 0.01;
-    else if (a > 999.0)
-        step = 1e-3;
-    else if (a > 99.9)
-        step = 1e-4;
-    else if (a > 9.99)
-        step = 1e-5;
-    else
-        step = 1e-6;
-    if (!converts) return step;
-    // The deck's units are linear in SI (with an offset for temperatures).
-    return step * std::fabs(ConvertUnits(kind, unitSystem, 0, deck + 1.0) - ConvertUnits(kind, unitSystem, 0, deck));
 }
 
 //! A difference the deck format explains: slot (group, line, item) in any set
@@ -157,32 +134,24 @@ struct SlotDifference {
     const char* reason;  //!< null for a fault
 };
 
-//! Whether two values of item (line, item) agree: both not given, or both
-//! given and apart by no more than the last digit their deck field prints.
-bool SameWithinField(Int line, Int item, Real x, Real y, Int unitSystem) {
+//! Whether two values agree: both not given, or both given and apart by no
+//! more than `tolerance`, relative.
+bool Same(Real x, Real y, Real tolerance) {
     if (!IsValueGiven(x) || !IsValueGiven(y)) return IsValueGiven(x) == IsValueGiven(y);
-    const Int kind = GetItemQuantityKind(line, item);
-    const Real step = std::max(PrintedStep(kind, x, unitSystem), PrintedStep(kind, y, unitSystem));
-    return std::fabs(x - y) <= step + 1e-12 * std::fabs(x);
+    return std::fabs(x - y) <= tolerance * std::max(std::fabs(x), std::fabs(y));
 }
 
-constexpr const char* kCheckDefault =
-    "a default the checks fill: the deck imported without it, the writer writes the checked input";
-
 //! Every slot of every input group whose imported and reimported values
-//! differ beyond the printed precision of its field (or whose given state
-//! differs), with the reason where the deck format explains it.
-std::vector<SlotDifference> Differences(const InputSnapshot& imported, const InputSnapshot& checked,
-                                        const InputSnapshot& reimported, Int unitSystem) {
+//! differ (or whose given state differs), with the reason where the deck
+//! format explains it. A default or derived value of the checks is no reason:
+//! the writer writes the input as given.
+std::vector<SlotDifference> Differences(const InputSnapshot& imported, const InputSnapshot& reimported,
+                                        Real tolerance) {
     std::vector<SlotDifference> out;
     for (const Int group : InputGroupNumbers) {
         const auto visit = [&](auto& a) {
             using Arrays = std::decay_t<decltype(a)>;
-            const Arrays* c = nullptr;
             const Arrays* b = nullptr;
-            VisitInputGroup(*checked.items, group, [&](auto& g) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(g)>, Arrays>) c = &g;
-            });
             VisitInputGroup(*reimported.items, group, [&](auto& g) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(g)>, Arrays>) b = &g;
             });
@@ -193,11 +162,8 @@ std::vector<SlotDifference> Differences(const InputSnapshot& imported, const Inp
                         const Int item = Arrays::Items == 6 ? position : 1;
                         const Real x = a.values(position, slot, set);
                         const Real y = b->values(position, slot, set);
-                        if (SameWithinField(line, item, x, y, unitSystem)) continue;
+                        if (Same(x, y, tolerance)) continue;
                         const char* reason = ExpectedReason(group, line, item, set);
-                        if (reason == nullptr && !IsValueGiven(x) &&
-                            SameWithinField(line, item, c->values(position, slot, set), y, unitSystem))
-                            reason = kCheckDefault;
                         std::ostringstream address;
                         address << "group " << group << " line " << line << " slot " << slot << " item " << position
                                 << " set " << set;
@@ -206,15 +172,10 @@ std::vector<SlotDifference> Differences(const InputSnapshot& imported, const Inp
         };
         VisitInputGroup(*imported.items, group, visit);
     }
-    // A "*" in a deck field starts a comment: the writer gives the pattern's
-    // repeat mark "*" as "/", which the pattern decoder takes alike.
-    for (Int r = 1; r <= ExchangeArea::PatternLines; ++r) {
-        FixedText<60> written = imported.pattern(r);
-        for (Int c = 2; c <= 58; ++c)
-            if (written(c) == '*') written(c) = '/';
-        if (written != reimported.pattern(r))
+    // The pattern comes back as its text was ("*" is a layer of type 10).
+    for (Int r = 1; r <= ExchangeArea::PatternLines; ++r)
+        if (imported.pattern(r) != reimported.pattern(r))
             out.push_back({"layer pattern line " + std::to_string(r), 0.0, 0.0, nullptr});
-    }
     return out;
 }
 
@@ -280,17 +241,17 @@ protected:
     void RoundTrip(const std::string& deck, Int unitSystem = kUnitSystemSI) {
         ASSERT_TRUE(ImportDeck(deck, kRunModeBatch));
         ASSERT_EQ(runStatus_(kRunErrors), 0);
+        TakeInputAsGiven();  // as the run driver does after the import
         const InputSnapshot imported;
         ASSERT_NO_FATAL_FAILURE(CheckAsTheDriverDoes());
-        const InputSnapshot checked;
         const auto records = WriteDeck(unitSystem);
         // Every block is written in the asked units.
         const std::string geometryHeader = std::string("101 GEOM ") + UnitLetter(unitSystem);
         EXPECT_NE(std::find(records.begin(), records.end(), geometryHeader), records.end()) << Joined(records);
         ASSERT_NO_FATAL_FAILURE(Reimport(records));
         const InputSnapshot reimported;
-        const auto differences = Differences(imported, checked, reimported, unitSystem);
-        ComparePropertyData(*imported.properties, *reimported.properties);
+        const auto differences = Differences(imported, reimported, Tolerance(unitSystem));
+        ComparePropertyData(*imported.properties, *reimported.properties, Tolerance(unitSystem));
         std::vector<SlotDifference> faults;
         for (const SlotDifference& d : differences)
             if (d.reason == nullptr) faults.push_back(d);
@@ -313,7 +274,8 @@ class ExampleDeckRoundTripSlow : public DeckRoundTrip, public ::testing::WithPar
 TEST_P(ExampleDeckRoundTripSlow, WrittenDeckImportsToTheSameInput) { RoundTrip(fixtures::SourceFile(GetParam())); }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleDeckRoundTripSlow,
-                         ::testing::Values("examples/two-stream-rating.deck", "examples/multi-stream-rating.dat"),
+                         ::testing::Values("examples/two-stream-rating.deck", "examples/multi-stream-rating.dat",
+                                           "examples/steam-condenser.dat"),
                          [](const auto& info) {
                              std::string name = info.param;
                              name = name.substr(9, name.rfind('.') - 9);

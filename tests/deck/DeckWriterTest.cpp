@@ -16,11 +16,13 @@
 #include "deck/DeckWriters.hpp"
 #include "deck/GatherDeckValues.hpp"
 #include "deck/PropertyInputStore.hpp"
+#include "services/files/UnitFiles.hpp"
 #include "services/items/CheckInputItem.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/LayerElementTypes.hpp"
+#include "stores/run/ProgramCodes.hpp"
 #include "stores/run/words/AgeomLayWords.hpp"
 #include "stores/run/words/AstreamWords.hpp"
 #include "stores/run/words/IdistribWords.hpp"
@@ -129,8 +131,10 @@ protected:
         ClearArrayModel();
     }
 
+    //! Writes the input items as they stand as the run's input as given.
     std::vector<std::string> WriteDeck(Int programCode) {
         EXPECT_TRUE(numberedUnits.Open(kWrittenDeckUnit, PathTo("written.VYI")));
+        TakeInputAsGiven();
         WriteInputDeck(programCode, kUnitSystemSI, kWrittenDeckUnit);
         auto records = Records(kWrittenDeckUnit, "written.VYI");
         numberedUnits.Close(kWrittenDeckUnit);
@@ -198,6 +202,60 @@ TEST_F(DeckWriterTest, WritingLeavesTheInputAndTheDeckUnitCodesAsTheyWere) {
     EXPECT_NE(deck.find("145         -1"), std::string::npos) << deck;
     EXPECT_NE(deck.find("205         5."), std::string::npos) << deck;
     EXPECT_EQ(deck.find("202          7"), std::string::npos) << deck;
+}
+
+// What a design deck needs to read back whole: each stream's geometry opens
+// with its line 131 (a 132 with no 131 before it belongs to no stream), the
+// title lines come back, and only the input as given is written: a value the
+// checks add after the input was taken (an end conductivity, a default) is
+// not. The design deck imported again gives the same stream items.
+TEST_F(DeckWriterTest, ADesignDeckOpensEachStreamAndWritesTheInputAsGiven) {
+    ASSERT_TRUE(ImportDeck(fixtures::SourceFile("examples/two-stream-design.dat")));
+    ASSERT_EQ(programCode_, kProgramDesign);
+    TakeInputAsGiven();
+    // What the checks would add to the input.
+    exchangeArea.items.group2.values(3, 4, 1) = 165.0788;  // 105.3, an end conductivity
+    exchangeArea.items.group6.values(5, 3, 1) = 0.0;       // 204.5 of stream 1
+    constexpr Int kLine132 = 2, kLine133 = 3;
+
+    EXPECT_TRUE(numberedUnits.Open(kWrittenDeckUnit, PathTo("written.VYI")));
+    WriteInputDeck(programCode_, kUnitSystemSI, kWrittenDeckUnit);
+    const auto records = Records(kWrittenDeckUnit, "written.VYI");
+    numberedUnits.Close(kWrittenDeckUnit);
+    const std::string deck = Joined(records);
+    // The START line padded, as a later run knows the file for a deck it may write again.
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records[1], std::string("START ZEBL  B1DESIG") + std::string(64 - 19, ' '));
+    EXPECT_TRUE(WrittenAsGeneratedDeck(records[1], ""));
+    EXPECT_NE(deck.find("002 TWOSTRDES Two-stream design - counterflow core sized by hand\n"), std::string::npos)
+        << deck;
+    EXPECT_NE(deck.find("003 Example deck: hot liquid cooled by cold liquid, 60 kW each way\n"), std::string::npos)
+        << deck;
+    EXPECT_NE(deck.find("\n131          1 "), std::string::npos) << deck;
+    EXPECT_NE(deck.find("\n131          2 "), std::string::npos) << deck;
+    EXPECT_EQ(deck.find("165.0788"), std::string::npos) << deck;
+    EXPECT_NE(deck.find("204     126.85     66.85        5.        .2         *         *"), std::string::npos) << deck;
+
+    const auto before = std::make_unique<InputItemStore>(inputAsGiven());
+    ReimportDeck(records);
+    for (Int s = 1; s <= 2; ++s)
+        for (Int row : {kLine132, kLine133})
+            for (Int k = 1; k <= 6; ++k)
+                EXPECT_EQ(exchangeArea.items.group4.values(k, row, s), before->group4.values(k, row, s))
+                    << "stream " << s << " row " << row << " item " << k;
+    EXPECT_EQ(exchangeArea.titleLines.texts(1).trimmed(),
+              "TWOSTRDES Two-stream design - counterflow core sized by hand");
+    EXPECT_FALSE(IsValueGiven(StoredItem(105, 3)));
+}
+
+// A layer pattern is written as its text: its stars stay stars (a "*" is a
+// layer of type 10, where a "/" would be none).
+TEST_F(DeckWriterTest, TheLayerPatternKeepsItsStars) {
+    ASSERT_TRUE(ImportDeck(fixtures::WithoutPropertyLines(fixtures::SourceFile("examples/multi-stream-rating.dat"))));
+    StageValidatedGeometry();
+    exchangeArea.layerPattern.texts(1) = "(ABAC*10)A*";
+    const std::string deck = Joined(WriteDeck(programCode_));
+    EXPECT_NE(deck.find("110 (ABAC*10)A*"), std::string::npos) << deck;
 }
 
 // The element lists of one layer type: (type, number, length) per element.

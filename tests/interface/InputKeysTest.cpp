@@ -50,10 +50,10 @@ TEST(InputKeyTables, HoldEachKeyOnceWithTheHostsTexts) {
     for (const auto& r : InputScalarKeys) EXPECT_TRUE(scalars.insert(r.key).second) << r.key;
     for (const auto& r : InputArrayKeys) EXPECT_TRUE(arrays.insert(r.key).second) << r.key;
     EXPECT_EQ(scalars.size(), 79u);
-    EXPECT_EQ(arrays.size(), 223u);
+    EXPECT_EQ(arrays.size(), 224u);
     // Texts kept as the host spells them, blanks and odd capitals included.
     for (const char* key : {"TSspec_Column pressure", "ReDist_HeaderType", "Redist_Type", "StrCalc_HTCoption",
-                            "Generic_SubchannelHDiam", "StrCalc_UApressureVariation", "Fin_HardwayReFCJ"})
+                            "Generic_SubchannelHDiam", "StrCalc_UApressureVariation", "Fin_HardwayReFCJ", "Calc_Title"})
         EXPECT_EQ(arrays.count(key), 1u) << key;
     for (const char* key : {"Calc_VYIoutput", "PFkettle_IntDiameter", "Exch_NumThSiphStreams", "OutputRepMess"})
         EXPECT_EQ(scalars.count(key), 1u) << key;
@@ -239,7 +239,7 @@ TEST(InputKeys, RoundTripEveryKeyThroughADistinctStoreElement) {
         EXPECT_EQ(out.status, 0) << r.key;
     }
 
-    EXPECT_EQ(arraysOut.Values().size(), 223u);
+    EXPECT_EQ(arraysOut.Values().size(), 224u);
     for (const auto& row : InputArrayKeys) {
         const std::string key = row.key;
         const Int count = InputArrayKeyElementCount(row);

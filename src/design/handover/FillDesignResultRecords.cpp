@@ -83,7 +83,30 @@ TypeAndLocation TypeOfCode(Int c) {
     return {kDirectType, kHeaderNone};
 }
 
+//! The summaries of a stream end's loss items: the mean total, the mean
+//! gravity and the friction, the rest of the mean total; none for an end of
+//! type 8 or 9, which has no distributor of its own.
+void SummariseEndLosses(Int type, RealArray1<LossItemTableShape::Items>& items) {
+    items(kLossMeanTotal) = 0.5 * (items(kLossTotalPath1) + items(kLossTotalPath2));
+    items(kLossMeanGravity) = 0.5 * (items(kLossGravityPath1) + items(kLossGravityPath2));
+    items(kLossMeanFriction) = items(kLossMeanTotal) - items(kLossMeanGravity) - items(kLossAcceleration);
+    if (type == kDirectType || type == kZoneLengthType) {
+        items(kLossMeanFriction) = NotGivenReal;
+        items(kLossMeanGravity) = NotGivenReal;
+        items(kLossMeanTotal) = NotGivenReal;
+    }
+}
+
 }  // namespace
+
+StreamHeatMeans MeansOf(const StreamHeatSums& sums) {
+    StreamHeatMeans means;
+    if (sums.heat == 0.0) return means;
+    if (sums.heatOverCoefficient != 0.0) means.coefficient = sums.heat / sums.heatOverCoefficient;
+    means.finEfficiency = sums.heatTimesEfficiency / sums.heat;
+    means.deltaT = sums.heatTimesDifference / sums.heat;
+    return means;
+}
 
 void ComputeNozzleVelocity(Real density, Real massFlow, Real bore, Int nozzleCount, Real& velocity) {
     if (nozzleCount <= 0 || !(bore > 0.0) || !IsValueGiven(bore)) {
@@ -216,11 +239,10 @@ void FillDesignStreamMeans(const DesignCase& dc, const StreamHeatSumSet& sums, c
         if (layers > 0 && parallel > 0)
             sr.RRstream(kRRstreamLayerHeatLoad, s) =
                 sr.RRstream(kRRstreamHeatLoad, s) / static_cast<Real>(parallel * layers);
-        if (q.heat != 0.0) {
-            if (q.heatOverCoefficient != 0.0) sr.RRstream(kRRstreamMeanHTC, s) = q.heat / q.heatOverCoefficient;
-            sr.RRstream(kRRstreamMeanFinEfficiency, s) = q.heatTimesEfficiency / q.heat;
-            sr.RRstream(kRRstreamDeltaTmean, s) = q.heatTimesDifference / q.heat;
-        }
+        const StreamHeatMeans means = MeansOf(q);
+        if (IsValueGiven(means.coefficient)) sr.RRstream(kRRstreamMeanHTC, s) = means.coefficient;
+        if (IsValueGiven(means.finEfficiency)) sr.RRstream(kRRstreamMeanFinEfficiency, s) = means.finEfficiency;
+        if (IsValueGiven(means.deltaT)) sr.RRstream(kRRstreamDeltaTmean, s) = means.deltaT;
         sr.RRstream(kRRstreamDeltaTmin, s) = minDifference(s);
         if (am.Istream(kIstreamType, s) == kHotStream) {
             Sh += q.heat;
@@ -261,17 +283,7 @@ void FillDesignEndNozzleResults(Int caseNumber) {
             Real velocity = 0.0;
             ComputeNozzleVelocity(density, m, dg.NozzleDiameter(s, e), dg.NozzleCount(s, e), velocity);
             tables.HeaderNozzleResults(kNozzleResultVelocity, e, s) = velocity;
-            // The summaries of the end: the mean total, the mean gravity and
-            // the friction, the rest of the mean total.
-            items(kLossMeanTotal) = 0.5 * (items(kLossTotalPath1) + items(kLossTotalPath2));
-            items(kLossMeanGravity) = 0.5 * (items(kLossGravityPath1) + items(kLossGravityPath2));
-            items(kLossMeanFriction) = items(kLossMeanTotal) - items(kLossMeanGravity) - items(kLossAcceleration);
-            const Int type = am.Idistrib(kIdistribType, e, s);
-            if (type == kDirectType || type == kZoneLengthType) {
-                items(kLossMeanFriction) = NotGivenReal;
-                items(kLossMeanGravity) = NotGivenReal;
-                items(kLossMeanTotal) = NotGivenReal;
-            }
+            SummariseEndLosses(am.Idistrib(kIdistribType, e, s), items);
             for (Int i = 1; i <= LossItemTableShape::Items; ++i) tables.SectorLossMeans(i, e, s) = items(i);
         }
     }
@@ -371,20 +383,48 @@ void FillPointTable(const DesignResultEvaluators& ev, const DesignCase& dc, Reco
     }
 }
 
-//! The walk along the stream's composite points: a row at its first
-//! point, a row per interval with the interval's means, a row at its last
-//! point.
-void WalkStream(const DesignResultEvaluators& ev, Int caseNumber, const DesignCase& dc, Int s, RecordWork& w) {
+//! The acceleration of a stream: the fall of its dynamic head from its entry
+//! to its exit, taken along its flow.
+Real Acceleration(Int s, Real entryHead, Real exitHead) {
+    const Real headChange = entryHead - exitHead;
+    return exchangerBlockData.FlowDirectionSign(s) == kStreamDirectionAgainst ? -headChange : headChange;
+}
+
+//! One row of the walk along a stream: at its first point, per interval
+//! with the interval's means, at its last point.
+struct WalkRow {
+    Int k = 0;               //!< the row
+    Int p = 0;               //!< the point the row starts from
+    Int q = 0;               //!< the point it reaches
+    Real P = 0.0;            //!< pressure [Pa]
+    Real c = 0.0;            //!< pressure change from the inlet [Pa]
+    Real T = 0.0;            //!< temperature [K]
+    Real h = 0.0;            //!< specific enthalpy [J/kg]
+    Real x = 0.0;            //!< vapour mass fraction
+    Real xBefore = 1.0;      //!< that of the row before
+    Real Tw = 0.0;           //!< wall temperature [K]
+    Real flux = 0.0;         //!< heat flux of the interval [W/m2]
+    Real W = 0.0;            //!< layer width term [m]
+    Int j = 0;               //!< the design step of the interval, 0 for none
+    Real eta = 0.0;          //!< the step's fin efficiency
+    Real coefficient = 0.0;  //!< the step's film coefficient [W/(m2 K)]
+    Real E = 0.0;            //!< the step's effective surface per layer width
+};
+
+//! The walk along stream s of case `caseNumber`: calls `onRow` for each row
+//! and adds each interval's heat to the stream's `sums` (Q, Q / h, Q x fin
+//! efficiency, Q x (T - Tw)); `minDifference` the least temperature
+//! difference to the wall (the stream's own sign).
+template <typename OnRow>
+void WalkAlongStream(const DesignResultEvaluators& ev, Int caseNumber, const DesignCase& dc, Int s,
+                     StreamHeatSums& sums, Real& minDifference, OnRow onRow) {
     const CompositeCurves& cc = compositeCurves;
     const CalculationStreamData& cs = calculationStreamData;
     const DesignStepArrays& steps = designStepArrays;
     const ArrayModel& am = arrayModel;
-    SimulationResults& sr = simulationResults();
     const Real m = cs.MassFlow(s);
     const Real pIn = cs.InletPressure(s);
-    const Real hIn = cs.InletEnthalpy(s);
     const bool hot = am.Istream(kIstreamType, s) == kHotStream;
-    const bool mixture = w.compositionClass(s) == kMixtureClass;
 
     const Real B = 2.0 * dc.ParallelCount * (dc.LayerWidth - 2.0 * exchangerBlockData.SideBarWidth);
     Real W = dc.StreamLayers(s) * B;
@@ -400,9 +440,8 @@ void WalkStream(const DesignResultEvaluators& ev, Int caseNumber, const DesignCa
     const Int F = cc.StreamFirstPoint(s);
     const Int L = cc.StreamLastPoint(s);
     Real cPrev = 0.0, hPrev = 0.0, TwPrev = 0.0, pRowPrev = pIn, xPrev = 1.0;
-    Real minDifference = kNoDifferenceYet;
+    minDifference = kNoDifferenceYet;
     Real flux = 0.0;
-    StreamHeatSums& sums = w.sums(s);
     Int k = 0;
     for (Int p = F - 1; p <= L; ++p) {
         ++k;
@@ -411,75 +450,96 @@ void WalkStream(const DesignResultEvaluators& ev, Int caseNumber, const DesignCa
         const Real cRaw = dc.CaseStreamPressureProfile(q, s);
         const Real hRaw = cc.StreamEnthalpy(q, s);
         const Real TwRaw = dc.WallTemperatureProfile(q);
-        Real T = OwnCompositeTemperature(q, s);
-        Real x = cc.StreamQuality(q, s);
-        Real c = cRaw, h = hRaw, Tw = TwRaw;
+        WalkRow row{.k = k, .p = p, .q = q, .c = cRaw, .h = hRaw, .xBefore = xPrev, .Tw = TwRaw, .W = W};
+        row.T = OwnCompositeTemperature(q, s);
+        row.x = cc.StreamQuality(q, s);
         Real Q = 0.0;
         const bool interval = k > 1 && p < L;
         if (interval) {
-            c = 0.5 * (cRaw + cPrev);
-            h = 0.5 * (hRaw + hPrev);
-            Tw = 0.5 * (TwRaw + TwPrev);
+            row.c = 0.5 * (cRaw + cPrev);
+            row.h = 0.5 * (hRaw + hPrev);
+            row.Tw = 0.5 * (TwRaw + TwPrev);
             const Real length = dc.LengthProfile(q) - dc.LengthProfile(p);
             Q = (hPrev - hRaw) * m;
             flux = W * length != 0.0 ? Q / (W * length) : 0.0;
-            ev.state(s, pRowPrev, h, T, x);
+            ev.state(s, pRowPrev, row.h, row.T, row.x);
         }
-        const Real P = pIn - c;
-        sr.StreamPointResults(kStreamPointPressure, k, s) = P;
-        sr.StreamPointResults(kStreamPointTemperature, k, s) = T;
-        sr.StreamPointResults(kStreamPointEnthalpy, k, s) = h;
-        sr.StreamPointResults(kStreamPointQuality, k, s) = x;
-        sr.StreamPointResults(kStreamPointHeatLoad, k, s) = (h - hIn) * m;
-        sr.StreamPointResults(kStreamPointWallTemperature, k, s) = Tw;
-        sr.StreamPointResults(kStreamPointPressureChange, k, s) = -c;
-        const Real d = T - Tw;
+        row.flux = flux;
+        row.P = pIn - row.c;
+        const Real d = row.T - row.Tw;
         minDifference = std::min(minDifference, hot ? d : -d);
-        if (mixture) {
-            if (xPrev > kVapourQualityLimit && !(x > kVapourQualityLimit))
-                sr.RRstream(kRRstreamDewPoint, s) = ev.saturation(s, kStateAtDewPoint, P);
-            if (xPrev > kLiquidQualityLimit && !(x > kLiquidQualityLimit))
-                sr.RRstream(kRRstreamBubblePoint, s) = ev.saturation(s, kStateAtBubblePoint, P);
-        }
         // The step values belong to the interval from p; the row at the last
         // point is no interval and would count the last interval's heat twice.
-        const Int j = interval ? steps.StepIndex(p, s, caseNumber) : 0;
-        if (j != 0) {
+        row.j = interval ? steps.StepIndex(p, s, caseNumber) : 0;
+        if (row.j != 0) {
             const Int f =
                 designStreamCodes.MainFinPreset(s) == 1 ? designStreamCodes.PointFinSlots(p, s) : dc.MainFinSlot(s);
-            const Real eta = steps.StepEfficiency(j);
-            const Real E = 0.5 * (am.FinDimensionTable(kFinPrimaryPerimeter, f) +
-                                  am.FinDimensionTable(kFinSecondaryPerimeter, f) * eta);
-            const Real h_j = steps.StepCoefficient(j);
-            sr.StreamPointResults(kStreamPointHeatFlux, k, s) = flux;
-            sr.StreamPointResults(kStreamPointFilmHTC, k, s) = h_j;
-            sr.StreamPointResults(kStreamPointEffectiveHTC, k, s) = h_j * E;
-            sr.StreamPointResults(kStreamPointFinEfficiency, k, s) = eta;
-            sr.StreamPointResults(kStreamPointFrictionGradient, k, s) = steps.StepFrictionGradient(j);
-            sr.StreamPointResults(kStreamPointGravityGradient, k, s) = steps.StepGravityGradient(j);
-            sr.StreamPointResults(kStreamPointVoidFraction, k, s) = steps.StepVoidFraction(j);
-            if (steps.StepLiquidReynolds(j) > kLeastReynolds)
-                sr.StreamPointResults(kStreamPointReynoldsLiquid, k, s) = steps.StepLiquidReynolds(j);
-            if (steps.StepVapourReynolds(j) > kLeastReynolds)
-                sr.StreamPointResults(kStreamPointReynoldsVapour, k, s) = steps.StepVapourReynolds(j);
-            sr.StreamPointResults(kStreamPointGridPoint, k, s) = static_cast<Real>(p) + 0.5;
-            sr.StreamPointResults(kStreamPointDistance, k, s) = 0.5 * (w.position(p) + w.position(q));
-            sr.StreamPointResults(kStreamPointConductance, k, s) = h_j * E * W;
-            if (k == 2) w.entryHead(s) = steps.StepDynamicHead(j);
-            w.exitHead(s) = steps.StepDynamicHead(j);
+            row.eta = steps.StepEfficiency(row.j);
+            row.E = 0.5 * (am.FinDimensionTable(kFinPrimaryPerimeter, f) +
+                           am.FinDimensionTable(kFinSecondaryPerimeter, f) * row.eta);
+            row.coefficient = steps.StepCoefficient(row.j);
             sums.heat += Q;
-            if (h_j != 0.0) sums.heatOverCoefficient += Q / h_j;
-            sums.heatTimesEfficiency += Q * eta;
+            if (row.coefficient != 0.0) sums.heatOverCoefficient += Q / row.coefficient;
+            sums.heatTimesEfficiency += Q * row.eta;
             sums.heatTimesDifference += Q * d;
         }
+        onRow(row);
         cPrev = cRaw;
         hPrev = hRaw;
         TwPrev = TwRaw;
-        pRowPrev = P;
-        xPrev = x;
+        pRowPrev = row.P;
+        xPrev = row.x;
     }
-    w.minDifference(s) = minDifference;
-    if (mixture && xPrev > kVapourQualityLimit) {
+}
+
+//! The walk along the stream's composite points into its point results:
+//! a row at its first point, a row per interval with the interval's means,
+//! a row at its last point; the dew and bubble points of a mixture, the
+//! entry and exit dynamic heads and the heat-weighted sums.
+void WalkStream(const DesignResultEvaluators& ev, Int caseNumber, const DesignCase& dc, Int s, RecordWork& w) {
+    const CalculationStreamData& cs = calculationStreamData;
+    const DesignStepArrays& steps = designStepArrays;
+    const ArrayModel& am = arrayModel;
+    SimulationResults& sr = simulationResults();
+    const Real m = cs.MassFlow(s);
+    const Real hIn = cs.InletEnthalpy(s);
+    const bool mixture = w.compositionClass(s) == kMixtureClass;
+    Real xLast = 1.0;
+    WalkAlongStream(ev, caseNumber, dc, s, w.sums(s), w.minDifference(s), [&](const WalkRow& r) {
+        const Int k = r.k;
+        sr.StreamPointResults(kStreamPointPressure, k, s) = r.P;
+        sr.StreamPointResults(kStreamPointTemperature, k, s) = r.T;
+        sr.StreamPointResults(kStreamPointEnthalpy, k, s) = r.h;
+        sr.StreamPointResults(kStreamPointQuality, k, s) = r.x;
+        sr.StreamPointResults(kStreamPointHeatLoad, k, s) = (r.h - hIn) * m;
+        sr.StreamPointResults(kStreamPointWallTemperature, k, s) = r.Tw;
+        sr.StreamPointResults(kStreamPointPressureChange, k, s) = -r.c;
+        if (mixture) {
+            if (r.xBefore > kVapourQualityLimit && !(r.x > kVapourQualityLimit))
+                sr.RRstream(kRRstreamDewPoint, s) = ev.saturation(s, kStateAtDewPoint, r.P);
+            if (r.xBefore > kLiquidQualityLimit && !(r.x > kLiquidQualityLimit))
+                sr.RRstream(kRRstreamBubblePoint, s) = ev.saturation(s, kStateAtBubblePoint, r.P);
+        }
+        xLast = r.x;
+        if (r.j == 0) return;
+        sr.StreamPointResults(kStreamPointHeatFlux, k, s) = r.flux;
+        sr.StreamPointResults(kStreamPointFilmHTC, k, s) = r.coefficient;
+        sr.StreamPointResults(kStreamPointEffectiveHTC, k, s) = r.coefficient * r.E;
+        sr.StreamPointResults(kStreamPointFinEfficiency, k, s) = r.eta;
+        sr.StreamPointResults(kStreamPointFrictionGradient, k, s) = steps.StepFrictionGradient(r.j);
+        sr.StreamPointResults(kStreamPointGravityGradient, k, s) = steps.StepGravityGradient(r.j);
+        sr.StreamPointResults(kStreamPointVoidFraction, k, s) = steps.StepVoidFraction(r.j);
+        if (steps.StepLiquidReynolds(r.j) > kLeastReynolds)
+            sr.StreamPointResults(kStreamPointReynoldsLiquid, k, s) = steps.StepLiquidReynolds(r.j);
+        if (steps.StepVapourReynolds(r.j) > kLeastReynolds)
+            sr.StreamPointResults(kStreamPointReynoldsVapour, k, s) = steps.StepVapourReynolds(r.j);
+        sr.StreamPointResults(kStreamPointGridPoint, k, s) = static_cast<Real>(r.p) + 0.5;
+        sr.StreamPointResults(kStreamPointDistance, k, s) = 0.5 * (w.position(r.p) + w.position(r.q));
+        sr.StreamPointResults(kStreamPointConductance, k, s) = r.coefficient * r.E * r.W;
+        if (k == 2) w.entryHead(s) = steps.StepDynamicHead(r.j);
+        w.exitHead(s) = steps.StepDynamicHead(r.j);
+    });
+    if (mixture && xLast > kVapourQualityLimit) {
         const Real dew = ev.saturation(s, kStateAtDewPoint, am.ApThx(kEndPressure, kOutletEnd, s));
         if (dew > kOutletDewShare * am.ApThx(kEndTemperature, kOutletEnd, s)) sr.RRstream(kRRstreamDewPoint, s) = dew;
     }
@@ -605,12 +665,46 @@ void FillPressureChanges(const DesignCase& dc, const RecordWork& w, StreamPressu
             cs.AllowedPressureDrop(s) > 0.0 && IsValueGiven(cs.AllowedPressureDrop(s))
                 ? 100.0 * sr.RRstream(kRRstreamPressureDrop, s) / cs.AllowedPressureDrop(s)
                 : NotGivenReal;
-        const Real headChange = w.entryHead(s) - w.exitHead(s);
-        dynamic(s) = exchangerBlockData.FlowDirectionSign(s) == kStreamDirectionAgainst ? -headChange : headChange;
+        dynamic(s) = Acceleration(s, w.entryHead(s), w.exitHead(s));
+        // The stream's whole change of pressure, as a rating reports it: its
+        // friction, the gravity of its ends and its acceleration; its outlet
+        // pressure follows from it, as the design's report and a rating of
+        // the core give it.
+        const Real change = X(s) + G(s) + dynamic(s);
+        sr.RRstream(kRRstreamPressureChange, s) = change;
+        sr.RRstream(kRRstreamTotalPressureDrop, s) = -change;
+        sr.RRpThx(kEndPressure, kOutletEnd, s) = cs.InletPressure(s) + change;
     }
 }
 
 }  // namespace
+
+CaseStreamResults CaseStreamResultsOf(const DesignResultEvaluators& ev, Int caseNumber, Int s) {
+    CaseStreamResults results;
+    if (caseNumber < 1 || caseNumber > kDesignCaseCapacity || s < 1 || s > StreamCount() || !Exchanges(s))
+        return results;
+    const DesignCase& dc = designCaseStore.Cases(caseNumber);
+    const HeaderNozzleLossTable::EndItems& losses = headerNozzleLossTable.Saved(caseNumber);
+    for (const Int e : {kInletNozzleEnd, kOutletNozzleEnd}) {
+        RealArray1<LossItemTableShape::Items> items{};
+        for (Int i = 1; i <= LossItemTableShape::Items; ++i) items(i) = losses(s, e, i);
+        SummariseEndLosses(TypeOfCode(dc.DistributorTypeCodes(s, e)).type, items);
+        results.distributorFriction(e) = items(kLossMeanFriction);
+    }
+    if (!OnCurves(s)) return results;
+    StreamHeatSums sums;
+    Real minDifference = 0.0;
+    Real entryHead = 0.0;
+    Real exitHead = 0.0;
+    WalkAlongStream(ev, caseNumber, dc, s, sums, minDifference, [&](const WalkRow& r) {
+        if (r.j == 0) return;
+        if (r.k == 2) entryHead = designStepArrays.StepDynamicHead(r.j);
+        exitHead = designStepArrays.StepDynamicHead(r.j);
+    });
+    results.means = MeansOf(sums);
+    results.acceleration = Acceleration(s, entryHead, exitHead);
+    return results;
+}
 
 void FillDesignResultRecords(const DesignRunHeader& header, RunStatus& status) {
     FillDesignResultRecordsWith(DesignResultEvaluators{}, header, status);

@@ -90,6 +90,33 @@ struct StreamHeatSums {
 };
 using StreamHeatSumSet = Array1<StreamHeatSums, kStreamCapacity>;
 
+//! The heat-weighted means of one stream's sums: `Strm_MeanHTC` (harmonic),
+//! `Strm_MeanFinEfficiency` and `Strm_DeltaTmean` (the stream's temperature
+//! less the wall's); not given without heat (the coefficient not given
+//! without a coefficient either).
+struct StreamHeatMeans {
+    Real coefficient = NotGivenReal;    //!< [W/(m2 K)]
+    Real finEfficiency = NotGivenReal;  //!< [-]
+    Real deltaT = NotGivenReal;         //!< [K]
+};
+StreamHeatMeans MeansOf(const StreamHeatSums& sums);
+
+//! What the result records of stream `s` take from design case `caseNumber`
+//! (its walk along the exchanger and its ends' loss items), for any saved
+//! case: the design's report prints them as the keys of the chosen case
+//! carry them.
+struct CaseStreamResults {
+    //! `Strm_MeanHTC`, `Strm_MeanFinEfficiency`, `Strm_DeltaTmean`.
+    StreamHeatMeans means;
+    //! `StrmDp_TotalAcceleration` [Pa].
+    Real acceleration = 0.0;
+    //! `StrmDp_InletDistributorFriction` and `StrmDp_OutletDistributorFriction`
+    //! [Pa, negative for a loss]; not given for an end without a distributor
+    //! of its own.
+    RealArray1<2> distributorFriction{FillWith, NotGivenReal};
+};
+CaseStreamResults CaseStreamResultsOf(const DesignResultEvaluators& evaluators, Int caseNumber, Int s);
+
 //! From each stream's sums: `Strm_MeanHTC` (heat-weighted harmonic mean),
 //! `Strm_MeanFinEfficiency` and `Strm_DeltaTmean` (heat-weighted means),
 //! `Strm_DeltaTmin` and `Strm_LayerHeatLoad`; and `ExchCalc_AreaRatio`, the

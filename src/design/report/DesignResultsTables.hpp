@@ -5,6 +5,7 @@
 // per-stream work values.
 
 #include "design/DesignArrays.hpp"
+#include "design/handover/FillDesignResultRecords.hpp"
 #include "design/report/PropertyTableRows.hpp"
 #include "design/setup/ReportTemperatureScale.hpp"
 #include "stores/Capacities.hpp"
@@ -79,7 +80,14 @@ struct StreamGeometryWork {
     PerStream frictionMainFin{}, gravityMainFin{};
     RealArray2<kStreamCapacity, 2> frictionDistributor{}, gravityDistributor{};
     PerStream extraDistributor{};
+    //! The share of the allowed drop that each end's distributor friction
+    //! takes (`StrmDp_InletDistributorFriction`, `StrmDp_OutletDistributorFriction`).
+    RealArray2<kStreamCapacity, 2> distributorShare{};
+    //! The heat-weighted means the keys carry: `Strm_DeltaTmean`,
+    //! `Strm_MeanHTC`, `Strm_MeanFinEfficiency`.
+    PerStream meanDeltaT{};
     PerStream meanCoefficient{};
+    PerStream meanFinEfficiency{};
     PerStream layerLoadRatio{};
     RealArray2<kStreamCapacity, 2> headerDimension{};
     Array1<FixedText<5>, kStreamCapacity> mainFinText{}, distributorFinText{};
@@ -93,8 +101,13 @@ struct StreamLayoutArgs {
     const DesignStreamInts& layerSet;
 };
 
+//! The results of each stream of the case as its keys carry them.
+using CaseStreamResultSet = Array1<CaseStreamResults, kStreamCapacity>;
+
+//! The work values of the case's streams; the pressure changes, distributor
+//! shares and heat-weighted means as `results` (the keys') give them.
 void ComputeStreamGeometryWork(const DesignCase& dc, Int streamCount, const StreamLayoutArgs& args,
-                               StreamGeometryWork& work);
+                               const CaseStreamResultSet& results, StreamGeometryWork& work);
 
 //! The stream geometry and performance table of one column group; `thirdUnit`
 //! when it goes to the third report unit.

@@ -4,6 +4,7 @@
 
 #include "design/report/DesignResultsTables.hpp"
 #include "services/reports/WriteRecords.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/Codes.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
@@ -185,9 +186,8 @@ void WriteFlowGroupRows(Int unit, const ColumnGroup& g, const DesignCase& dc, co
 }  // namespace
 
 void ComputeStreamGeometryWork(const DesignCase& dc, Int streamCount, const StreamLayoutArgs& a,
-                               StreamGeometryWork& w) {
+                               const CaseStreamResultSet& results, StreamGeometryWork& w) {
     const CalculationStreamData& cs = calculationStreamData;
-    const FinTypeData& ft = finTypeData;
     w = StreamGeometryWork{};
     const bool gravitySplit = cs.PressureDropType > 0;
     for (Int s = 1; s <= streamCount; ++s) {
@@ -200,37 +200,45 @@ void ComputeStreamGeometryWork(const DesignCase& dc, Int streamCount, const Stre
         const Real fr = dc.CaseFractionOfMaxDp(s);
         const Real dpa = cs.AllowedPressureDrop(s);
         const auto PF = [&](Int k) { return dc.PressureDropFractions(s, k); };
+        const CaseStreamResults& keys = results(s);
         w.gravityChange(s) = dc.StreamEndValues(s, 1) + dc.StreamEndValues(s, 2) + dc.StreamEndValues(s, 3);
-        w.totalChange(s) = withGravity ? -fr * dpa : -fr * dpa + w.gravityChange(s);
+        // The whole change as the keys give it (`Strm_PressureChange`): the
+        // friction, the gravity and the acceleration.
+        w.totalChange(s) = (withGravity ? -fr * dpa : -fr * dpa + w.gravityChange(s)) + keys.acceleration;
+        // The distributors' friction as the keys give it; the acceleration
+        // into and out of the main fin and the friction across an end bar,
+        // which the sizing's end losses count there, go with the main fin.
+        for (const Int e : {kInletEnd, kOutletEnd}) {
+            const Real friction = keys.distributorFriction(e);
+            w.distributorShare(s, e) = IsValueGiven(friction) ? Quotient(-friction, dpa) : 0.0;
+        }
         const bool scaled = std::fabs(fr) > kLeastDropFraction;
         const Real c = scaled ? 1.0 / std::fabs(fr) : 1.0;
         if (!scaled) w.actualFractions = false;
-        for (Int k = kDistributorIn; k <= kNozzleOut; ++k) w.actualFraction(s, k) = c * PF(k);
+        w.actualFraction(s, kDistributorIn) = c * w.distributorShare(s, kInletEnd);
+        w.actualFraction(s, kDistributorOut) = c * w.distributorShare(s, kOutletEnd);
+        for (const Int k : {kNozzleIn, kNozzleOut}) w.actualFraction(s, k) = c * PF(k);
         if (gravitySplit) {
-            w.frictionDistributor(s, kInletEnd) = c * PF(kDistributorIn);
-            w.frictionDistributor(s, kOutletEnd) = c * PF(kDistributorOut);
-            w.gravityDistributor(s, kInletEnd) = c * (PF(kDistributorInWithGravity) - PF(kDistributorIn));
-            w.gravityDistributor(s, kOutletEnd) = c * (PF(kDistributorOutWithGravity) - PF(kDistributorOut));
+            const Real gravityIn = PF(kDistributorInWithGravity) - PF(kDistributorIn);
+            const Real gravityOut = PF(kDistributorOutWithGravity) - PF(kDistributorOut);
+            w.frictionDistributor(s, kInletEnd) = c * w.distributorShare(s, kInletEnd);
+            w.frictionDistributor(s, kOutletEnd) = c * w.distributorShare(s, kOutletEnd);
+            w.gravityDistributor(s, kInletEnd) = c * gravityIn;
+            w.gravityDistributor(s, kOutletEnd) = c * gravityOut;
             const Real gm = Quotient(-dc.StreamEndValues(s, kMainFinGravity), dpa);
             w.gravityMainFin(s) = c * gm;
-            w.frictionMainFin(s) = c * (fr - gm - PF(kNozzleIn) - PF(kNozzleOut) - PF(kDistributorInWithGravity) -
-                                        PF(kDistributorOutWithGravity));
+            w.frictionMainFin(s) = c * (fr - gm - PF(kNozzleIn) - PF(kNozzleOut) - w.distributorShare(s, kInletEnd) -
+                                        w.distributorShare(s, kOutletEnd) - gravityIn - gravityOut);
         }
         if (dc.SeriesCount > 1)
             w.extraDistributor(s) = static_cast<Real>(dc.LastSeriesUnit(s) - dc.FirstSeriesUnit(s)) *
                                     (dc.EndZoneLength(1) + dc.EndZoneLength(2));
-        // Mean coefficient Q / (eta0 A dT) with the overall surface efficiency
-        // eta0 = (Ap + eta As) / (Ap + As) (Kays and London, Compact Heat
-        // Exchangers, 3rd ed., eq. 2-5). A hot stream's load and temperature
-        // difference both carry a negative sign; a coefficient is positive.
-        const Int f = dc.MainFinSlot(s);
-        if (f >= 1 && f <= kFinSlotCapacity) {
-            const Real Ap = ft.PrimaryPerimeterPerWidth(f);
-            const Real As = ft.SecondaryPerimeterPerWidth(f);
-            const Real eta = dc.StreamMeanFinEfficiency(s);
-            w.meanCoefficient(s) = Quotient(std::fabs(cs.HeatLoad(s)) * Quotient(Ap + As, Ap + eta * As),
-                                            std::fabs(dc.StreamMeanDeltaT(s) * dc.StreamSurfaceArea(s)));
-        }
+        // The heat-weighted means of the stream's walk along the exchanger,
+        // as the keys carry them; 0 where a stream has none.
+        const auto given = [](Real v) { return IsValueGiven(v) ? v : 0.0; };
+        w.meanDeltaT(s) = given(keys.means.deltaT);
+        w.meanCoefficient(s) = given(keys.means.coefficient);
+        w.meanFinEfficiency(s) = given(keys.means.finEfficiency);
         w.layerLoadRatio(s) = std::fabs(Quotient(cs.HeatLoad(s), dc.MeanLayerLoad(s) * dc.StreamLayers(s)));
         for (Int e = kInletEnd; e <= kOutletEnd; ++e)
             w.headerDimension(s, e) = HeaderMeasuredByLength(dc.DistributorTypeCodes(s, e))
@@ -371,9 +379,8 @@ void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& g, co
     WriteRowFirstApart(unit, g, " FRACTION OF MAX.DP USED ", [&](Int s, bool first) {
         return FormatRecord(first ? "(F12.3)" : "(F14.3)", {dc.CaseFractionOfMaxDp(s)});
     });
-    WriteRow(unit, g, "    IN DISTRIBS.IN/OUT ", [&](Int s) {
-        return FractionPair(dc.PressureDropFractions(s, kDistributorIn), dc.PressureDropFractions(s, kDistributorOut));
-    });
+    WriteRow(unit, g, "    IN DISTRIBS.IN/OUT ",
+             [&](Int s) { return FractionPair(w.distributorShare(s, kInletEnd), w.distributorShare(s, kOutletEnd)); });
     WriteRow(unit, g, "    IN NOZZLES  IN/OUT ", [&](Int s) {
         return FractionPair(dc.PressureDropFractions(s, kNozzleIn), dc.PressureDropFractions(s, kNozzleOut));
     });
@@ -399,7 +406,7 @@ void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& g, co
     // Inch rows with absolute temperatures show the difference in kelvins, as
     // the temperatures above it: the label follows the scale, not the lengths.
     WriteRow(unit, g, mm || u.kelvin ? " HEAT TRANS.DELTA-T  K " : " HEAT TRANS.DELTA-T  F ", [&](Int s) {
-        return FormatRecord("(F14.2)", {mm ? dc.StreamMeanDeltaT(s) : dc.StreamMeanDeltaT(s) / u.temperature.factor});
+        return FormatRecord("(F14.2)", {mm ? w.meanDeltaT(s) : w.meanDeltaT(s) / u.temperature.factor});
     });
     const char* coefficientLabel = u.column == kUnitSystemSI        ? " MEAN H.T.COEF. W/m2/K "
                                    : u.column == kUnitSystemBritish ? " MEAN H.T.C. Btu/hft2F "
@@ -407,7 +414,7 @@ void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& g, co
     WriteRow(unit, g, coefficientLabel,
              [&](Int s) { return FormatRecord("(F14.0)", {w.meanCoefficient(s) / u.coefficient}); });
     WriteRow(unit, g, " MEAN FIN EFFICIENCY - ",
-             [&](Int s) { return FormatRecord("(F14.3)", {dc.StreamMeanFinEfficiency(s)}); });
+             [&](Int s) { return FormatRecord("(F14.3)", {w.meanFinEfficiency(s)}); });
     WriteRowFirstApart(unit, g, " RELATIVE HEAT LOADS/LAYER", [&](Int s, bool first) {
         return FormatRecord(first ? "(F6.2,'/',F4.2)" : "(F9.2,'/',F4.2)",
                             {dc.RelativeLayerLoad(s), std::min(w.layerLoadRatio(s), kLargestLoadRatio)});

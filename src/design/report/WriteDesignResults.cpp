@@ -183,7 +183,11 @@ void WriteDesignResults(PrintControl& pc, Int unitOverride, Int caseSelector, In
             rc.totalLength += dc.SeriesUnitLength(k);
         rc.effectiveLength = dc.LengthProfile(pointCount);
         EvaluateCaseStreamProperties(streamCount, streamDirection, table);
-        ComputeStreamGeometryWork(dc, streamCount, args, work);
+        // What the keys of the case carry: the report prints the same.
+        CaseStreamResultSet results{};
+        for (Int s = 1; s <= streamCount; ++s)
+            if (streamDirection(s) != 0) results(s) = CaseStreamResultsOf(DesignResultEvaluators{}, N, s);
+        ComputeStreamGeometryWork(dc, streamCount, args, results, work);
         // Operating weight: the empty weight and each stream's hold-up at the
         // largest of its four densities.
         Real operating = dc.CaseWeights(kWeightEmpty);

@@ -268,8 +268,11 @@ void SetFinPerformanceData(PrintControl& pc, Int traceUnit, Int presetFinCount, 
         RealArray1<kFinCurvePoints> jc{FillWith, NotGivenReal};
         const bool evaluated = ft.FinType(n) != kFinTypeGenericLayer;
         if (evaluated) {
-            const Int unitCode = cs.FinCodeNumber(n) > 0 ? kUnitSystemSI : g.DeckFinDataFlag;
-            EvaluateFinPerformance(r, unitCode, ft.FinType(n), 0, g, fc, jc);
+            // Every record is in the fin input's units: an input fin's as
+            // given, a bank fin's completed above. (A code number does not
+            // mark bank data in millimetres: an input fin carries its own
+            // slot number as its code.)
+            EvaluateFinPerformance(r, g.DeckFinDataFlag, ft.FinType(n), 0, g, fc, jc);
             WriteRecords(traceUnit, "(1X,' SET/CHECK PERFORMANCE DATA FOR FIN NO.',I2)", {n});
         }
         const Int c = CheckPoints(pc, g, r, n, evaluated, fc, jc, status);

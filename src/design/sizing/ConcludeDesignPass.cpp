@@ -24,6 +24,10 @@ constexpr Real kInchesPerMetre = 39.37007874015748;
 constexpr Int kCompletionLines = 10;
 //! A pass longer than this share of the maximum length widens by 20 %.
 constexpr Real kMuchTooLong = 1.2;
+//! The largest ratios of a core's length and depth to their maximum that the
+//! host line shows, each behind a blank in its field.
+constexpr Real kLargestLengthRatioShown = 999.9;
+constexpr Real kLargestDepthRatioShown = 99.9;
 
 void TraceLine(Int unit, std::string_view text) {
     if (unit > 0) WriteLine(unit, text);
@@ -164,9 +168,13 @@ void SendHostTexts(const PassSize& z, Int designOutcome, bool nozzlesAboveDrop, 
     PlaceHostField(text, 47, "(I1)", z.seriesCount);
     SendDesignHostText(text);
     if (z.tooLong() || z.tooDeep()) {
-        text = "  length is     times maximum, depth is      times maximum";
-        PlaceHostField(text, 12, "(F4.1)", z.unitLength / z.maxLength);
-        PlaceHostField(text, 40, "(F5.1)", z.stackHeight / z.maxHeight);
+        // Each ratio behind a blank of its own (a length of ten times its
+        // maximum or more once ran into the words before it), the length's
+        // up to 999.9 and the depth's up to 99.9 times, as the 60 columns of
+        // the line allow.
+        text = "  length is       times maximum, depth is      times maximum";
+        PlaceHostField(text, 12, "(F6.1)", std::min(z.unitLength / z.maxLength, kLargestLengthRatioShown));
+        PlaceHostField(text, 42, "(F5.1)", std::min(z.stackHeight / z.maxHeight, kLargestDepthRatioShown));
         SendDesignHostText(text);
     }
     // A pass that keeps no design within its limits has no outcome line (a
@@ -179,6 +187,20 @@ void SendHostTexts(const PassSize& z, Int designOutcome, bool nozzlesAboveDrop, 
         text = "  pressure drops not used,to avoid exchangers in series";
         SendDesignHostText(text);
     }
+}
+
+//! Lifts the limit on exchangers in parallel that a too-long pass lowered
+//! (to twice its exchangers in parallel) where a later pass needs more
+//! than it allows: to twice the limit, at most the search's own. True when
+//! the limit was lifted. The lowered limit ended searches whose longer
+//! passes were still too long or short of layers at it, over their size
+//! limits, where one more exchanger in parallel was a design (a two-stream
+//! 1.4 MW duty stopped at 4 cores, over its length, where 5 preset claim).
+bool LiftLoweredParallelLimit(PassConclusionState& own) {
+    if (own.ParallelLimitReset != 1 || own.MaxParallelCount >= PassConclusionState::UnlimitedParallelCount)
+        return false;
+    own.MaxParallelCount = std::min(2 * own.MaxParallelCount, PassConclusionState::UnlimitedParallelCount);
+    return true;
 }
 
 }  // namespace
@@ -229,7 +251,7 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
         if (preset) {
             trace.Count(" *** EXCHANGER TOO DEEP: BUT NUMBER IN PARALLEL PRESET TO", st.NextParallelCount);
             seriesDecision = true;
-        } else if (st.NextParallelCount < own.MaxParallelCount) {
+        } else if (st.NextParallelCount < own.MaxParallelCount || LiftLoweredParallelLimit(own)) {
             st.NextParallelCount += 1;
             if (st.EndLossState == 0) {
                 // Estimate from the depth and go half way toward it.
@@ -247,7 +269,7 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
             if (preset) {
                 trace.Count(" *** MORE LAYERS NEEDED: BUT EXCHANGERS IN PARALLEL PRESET TO", st.NextParallelCount);
                 seriesDecision = true;
-            } else if (st.NextParallelCount < own.MaxParallelCount) {
+            } else if (st.NextParallelCount < own.MaxParallelCount || LiftLoweredParallelLimit(own)) {
                 st.NextParallelCount += 1;
                 trace.Count(" *** MORE LAYERS NEEDED: INCREASE EXCHANGERS IN PARALLEL TO", st.NextParallelCount);
             } else {
@@ -264,6 +286,12 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
                 own.ParallelLimitReset = 1;
                 trace.Count("     ALSO RESET MAX. PERMITTED EXCHANGERS IN PARALLEL TO", own.MaxParallelCount);
             }
+        } else if (z.tooLong() && !preset &&
+                   (st.NextParallelCount < own.MaxParallelCount || LiftLoweredParallelLimit(own))) {
+            // Widened and still too long: more exchangers in parallel, each
+            // shorter, before exchangers in series.
+            st.NextParallelCount += 1;
+            trace.Count(" *** EXCHANGER(S) STILL TOO LONG: INCREASE EXCHANGERS IN PARALLEL TO", st.NextParallelCount);
         } else {
             seriesDecision = true;
         }

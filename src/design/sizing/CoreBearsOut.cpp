@@ -48,6 +48,14 @@ bool StreamShiftBorneOut(Real outletShift, Real dutyShift, bool twoSets) {
     return outlet <= kBorneOutOutletShift_K && duty <= kBorneOutDutyShare;
 }
 
+bool RedistributorCutTakesDropPast(Real dropFraction, Real redistributionLoss, Real allowedDrop, Real cut,
+                                   Real dropMargin) {
+    if (!(allowedDrop > 0.0) || !(cut > 0.0)) return false;
+    const Real c = std::min(cut, kMostJudgedCutShare);
+    const Real raised = dropFraction + std::fabs(redistributionLoss) * c / (1.0 - c) / allowedDrop;
+    return raised * (1.0 + dropMargin) > 1.0;
+}
+
 DesignStreamInts TwoSetRedistributionStreams(const DesignStreamInts& code, const DesignStreamInts& partner,
                                              const DesignStreamInts& liquid) {
     DesignStreamInts marked{};

@@ -47,9 +47,29 @@ inline constexpr Real kTwoSetsDutyError = 0.017;
 //! 1.5 bar with 2 to 20 % of it allowed, of the streams within 10 % of
 //! their allowance: at most +0.41 % for a stream that is not redistributed
 //! (+0.29 % in a design without redistributions), and up to +1.09 % for a
-//! redistributed one (its redistributor and intermediate distributor).
+//! redistributed one (its redistributor and intermediate distributor). With
+//! the loss across a redistribution counted as a rating meets it, over 180
+//! claimed designs whose low-pressure gas is redistributed into a side
+//! liquid's layers, up to +1.28 % of the whole drop (-2.14 % at the least).
 inline constexpr Real kRatedDropGap = 0.005;
 inline constexpr Real kRedistributedRatedDropGap = 0.0125;
+//! A redistributor cut short by more than this share of its length is
+//! judged as cut by it: the loss across its other side then stands at
+//! twenty times its own, past any allowance it was sized to.
+inline constexpr Real kMostJudgedCutShare = 0.95;
+
+//! Whether a redistributor that the hand-over cuts short by the share `cut`
+//! of its length takes its stream's drop past its allowance: the drop, a
+//! share `dropFraction` of the allowance `allowedDrop` [Pa], raised by the
+//! loss across the redistribution `redistributionLoss` [Pa, a change or a
+//! loss] times cut / (1 - cut) (the flow across a redistributor's other
+//! side cut to 1 - cut of its length loses up to 1 / (1 - cut) times as
+//! much), and by the stream's drop margin `dropMargin` (a share), above the
+//! allowance. A stream whose drop stays within it all the same keeps the
+//! claim of its drops.
+bool RedistributorCutTakesDropPast(Real dropFraction, Real redistributionLoss, Real allowedDrop, Real cut,
+                                   Real dropMargin);
+
 //! A stream's area margin more than this factor above the least leaves the
 //! estimate of the rating untrusted: such a core is taken as not bearing its
 //! design out, and every stream moves.

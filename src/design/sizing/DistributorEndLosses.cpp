@@ -10,6 +10,7 @@
 #include "stores/design/DesignControl.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/HeaderNozzleLossTable.hpp"
+#include "stores/design/SizingPassWork.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
@@ -58,6 +59,8 @@ PointState StreamStateAt(Int s, Int point, Int hotCold) {
 //! A length below this is no distributor length to spread its friction over
 //! [m], as the rating takes it.
 constexpr Real kShortestDistributorZone = 0.001;
+//! A branch share below this is taken at it, where a loss is spread over it.
+constexpr Real kSmallestBranchShare = 1.0e-3;
 
 //! The length between the end bar and the distributor of stream s at its end
 //! position e (1 inlet, 2 outlet), as the latest core sizing lays the stream
@@ -148,6 +151,43 @@ void EvaluateEnd(HeaderLossEvaluator evaluate, Int s, const EndColumns& col, Int
         endLosses(s, col.endLoss) + (calculationStreamData.GravityHeadFlag(s) == 1 ? gravity : 0.0);
 }
 
+//! A rating steps a stream's pressure down across a distributor zone by the
+//! loss it evaluates at the zone's end point, and no step takes the pressure
+//! below this share of its value before it.
+constexpr Real kRatingStepFloorShare = 0.5;
+//! The pressure at the end of an intermediate distributor the branch leaves
+//! through is found to this share of the point's pressure, in at most this
+//! many steps.
+constexpr Real kEndPressureTolerance = 1.0e-7;
+constexpr Int kMostEndPressureSteps = 200;
+
+//! The friction of the intermediate distributor of a redistributed stream at
+//! the pressure a rating evaluates it at, from the branch's pressure
+//! `pressure` where it meets the distributor. Where the branch enters the
+//! partner's layers through it, the rating takes it there; where the branch
+//! leaves them through it (`leaving`), at the end of its zone, beyond its own
+//! friction: the friction F is that at the pressure pressure + F. A
+//! low-pressure gas through a narrow distributor of its partner loses
+//! several times more there than at the branch's own pressure. Where no
+//! pressure above the rating's step floor balances (the friction at p taking
+//! the branch below p), the branch cannot pass its share of the flow: its
+//! loss is then taken as the whole pressure over the branch's share, so that
+//! the stream's drop counts every pascal it has and the sizing widens it.
+template <typename FrictionAt>
+Real IntermediateFrictionAt(FrictionAt frictionAt, Real pressure, bool leaving, Real branch) {
+    Real friction = frictionAt(pressure);
+    if (!leaving || !(pressure > 0.0)) return friction;
+    for (Int step = 0; step < kMostEndPressureSteps; ++step) {
+        const Real end = pressure + friction;
+        if (end < kRatingStepFloorShare * pressure) return -pressure / std::max(branch, kSmallestBranchShare);
+        const Real next = frictionAt(end);
+        const bool settled = std::fabs(next - friction) <= kEndPressureTolerance * pressure;
+        friction = next;
+        if (settled) break;
+    }
+    return friction;
+}
+
 //! The pressure change across the redistribution of stream s (see
 //! `ComputeRedistributorLossesWith`), with the distributor geometry set up
 //! for its redistributor and intermediate distributor.
@@ -171,14 +211,39 @@ Real RedistributionChange(RedistributorLossEvaluator evaluate, Int s, Int hotCol
     const Real through = block(kDistributorRedistributor, kLossMeanFriction);
     // The intermediate distributor passes the branch's flow; the main fin
     // beside it is the partner's layers only, where the stream's main-fin
-    // area on the shared side of the point spans its own layers too.
-    const Int sharedSide = extra < 0.0 ? kInletMainFinPosition : kOutletMainFinPosition;
+    // area on the shared side of the point spans its own layers too. The
+    // branch shares the partner's layers before the point (extra layers
+    // below 0) and leaves them through it, or enters them through it.
+    const bool leaving = extra < 0.0;
+    const Int sharedSide = leaving ? kInletMainFinPosition : kOutletMainFinPosition;
     g.FlowPositionArea(s, sharedSide) *= branch;
-    evaluate(kHeaderLossSummaries, s, s, kDistributorIntermediate, branch * flow, 0.0, pressure, state.temperature,
-             state.quality, total, friction, block);
-    const Real intermediate =
-        block(kDistributorIntermediate, kLossMeanFriction) + block(kDistributorIntermediate, kLossAcceleration);
+    const auto frictionAt = [&](Real p) {
+        evaluate(kHeaderLossSummaries, s, s, kDistributorIntermediate, branch * flow, 0.0, p, state.temperature,
+                 state.quality, total, friction, block);
+        return block(kDistributorIntermediate, kLossMeanFriction);
+    };
+    // Entering the partner's layers, the branch has passed the first half
+    // of the redistributor with the whole flow before it.
+    const Real branchStart = leaving ? pressure : pressure + 0.5 * through;
+    const Real intermediateFriction = IntermediateFrictionAt(frictionAt, branchStart, leaving, branch);
+    const Real intermediate = intermediateFriction + block(kDistributorIntermediate, kLossAcceleration);
     return (1.0 - 0.5 * branch) * through + branch * intermediate;
+}
+
+//! The pressure of stream s at its redistribution point before the change
+//! across its redistribution: the latest sizing's profile, without that
+//! change where the profile took it at or before the point (where the stream
+//! shares its partner's layers before its point, the profile steps down at
+//! the point itself). Evaluated after it, a low-pressure gas met its
+//! redistribution at a pressure lower by the change itself.
+Real PressureBeforeRedistribution(Int s, Int point, const DesignStreamReals& inletPressure,
+                                  const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop) {
+    const SizingPassWork& w = sizingPassWork;
+    const Real pressure = DesignLocalPressure(s, point, 0, inletPressure, endLosses, allowedDrop);
+    const Int step = w.RedistributionStepPoint(s);
+    const bool fromA = exchangerBlockData.FlowDirectionSign(s) > 0;
+    const bool taken = step != 0 && (fromA ? step <= point : step >= point);
+    return taken ? pressure - w.RedistributionStep(s) : pressure;
 }
 
 }  // namespace
@@ -222,7 +287,7 @@ void ComputeRedistributorLossesWith(RedistributorLossEvaluator evaluate, PrintCo
         if (g.InletMainFin(s) == 0) g.InletMainFin(s) = mainFin;
         if (g.OutletMainFin(s) == 0) g.OutletMainFin(s) = mainFin;
         ComputeAllDistributorGeometryWith(pc, 0, g.ExtraLayers, status);
-        const Real pressure = DesignLocalPressure(s, point, 0, inletPressure, endLosses, allowedDrop);
+        const Real pressure = PressureBeforeRedistribution(s, point, inletPressure, endLosses, allowedDrop);
         redistributorLoss(s) = RedistributionChange(evaluate, s, hotCold(s), massFlow(s), pressure);
         g = kept;
     }

@@ -332,6 +332,22 @@ void EstimatePassShifts(const DesignIterationCall& c) {
     st.PassDutyShift = shifts.dutyShift;
 }
 
+//! The first stream of the core just sized whose redistributor the
+//! hand-over cuts short (`RedistributorWithoutRoom`) by enough to take its
+//! drop past its allowance (`RedistributorCutTakesDropPast`); 0 none. A
+//! stream whose drop stays within its allowance all the same keeps the
+//! pass's claim: a rating finds it within.
+Int RedistributorCutPastItsDrop(const DesignIterationCall& c) {
+    const SizingPassWork& w = sizingPassWork;
+    const DesignStreamReals margin = DropMargins();
+    for (Int s = 1; s <= StreamCount(); ++s)
+        if (w.RedistributorWithoutRoom(s) == 1 &&
+            RedistributorCutTakesDropPast(designIterationState.FractionOfMaxDp(s), w.RedistributorLoss(s),
+                                          c.allowedPressureDrop(s), w.RedistributorCutShare(s), margin(s)))
+            return s;
+    return 0;
+}
+
 void ConcludePass(DesignIterationCall& c) {
     DesignIterationState& st = designIterationState;
     // The estimate of the pass's rating is made where it can move an
@@ -341,9 +357,10 @@ void ConcludePass(DesignIterationCall& c) {
     if (st.DesignOutcome >= kOutcomeAcceptable) EstimatePassShifts(c);
     st.PassTwoSetStreams =
         TwoSetStreams(designStreamArrays.RedistributionCode, designStreamArrays.RedistributionPartner);
-    st.PassRedistributorWithoutRoom = 0;
-    for (Int s = StreamCount(); s >= 1; --s)
-        if (sizingPassWork.RedistributorWithoutRoom(s) == 1) st.PassRedistributorWithoutRoom = s;
+    st.PassRedistributorWithoutRoom = RedistributorCutPastItsDrop(c);
+    st.PassRedistributorCutBeside = st.PassRedistributorWithoutRoom != 0
+                                        ? sizingPassWork.RedistributorCutBeside(st.PassRedistributorWithoutRoom)
+                                        : 0;
     const ExchangerBlockData& eb = exchangerBlockData;
     const PassBlockSize block{.parallelCountPreset = designStreamArrays.ParallelCountPreset,
                               .seriesCount = designControl.ExchangersInSeries,
@@ -673,14 +690,26 @@ bool EndPass(const DesignIterationSteps& steps, DesignIterationCall& c) {
         st.CaseStopRule(N) = st.PassStopRule;
         st.CaseLayerBalance(N) = st.LayerBalanceState;
         st.CaseRedistributorWithoutRoom(N) = st.PassRedistributorWithoutRoom;
+        st.CaseRedistributorCutBeside(N) = st.PassRedistributorCutBeside;
         st.CaseGainsStoppedStream(N) = 0;
         for (Int s = StreamCount(); s >= 1; --s)
             if (Present(s) && LayerGainsStopped(st.LayerGains, s)) st.CaseGainsStoppedStream(N) = s;
         st.BestCaseStatus = std::max(st.BestCaseStatus, st.CaseSaveStatus);
         ++st.NextCaseNumber;
     }
-    if (st.NextSeriesCount == kSeriesLimitReached)
-        IssueDesignMessage(c.pc, msg::TooManyExchangersInSeries, kSeriesAllowed, 0, 0.0, 0.0, c.status);
+    const Real ends = dc.EndLength(1) + dc.EndLength(2) + 2.0 * eb.SideBarWidth;
+    if (st.ShortestCoreEnds <= 0.0 || ends < st.ShortestCoreEnds) st.ShortestCoreEnds = ends;
+    if (st.NextSeriesCount == kSeriesLimitReached) {
+        // Where the ends of every core the search made (distributors and end
+        // bars) alone take the whole length allowed, no number of cores in
+        // series would fit: that is the limit to name, not the one core in
+        // series.
+        const Real longest = SizeLimits()(kSizeLimitLength);
+        if (st.ShortestCoreEnds >= longest)
+            IssueDesignMessage(c.pc, msg::DesignEndsPassTheLength, 0, 0, st.ShortestCoreEnds, longest, c.status);
+        else
+            IssueDesignMessage(c.pc, msg::TooManyExchangersInSeries, kSeriesAllowed, 0, 0.0, 0.0, c.status);
+    }
     if (st.DesignSearchDone == 1) return true;
     if (st.NextSeriesCount > dc.ExchangersInSeries) steps.saveOrRestore(c, kRestoreFirstCase);
     dc.ExchangersInSeries = st.NextSeriesCount;
@@ -734,7 +763,9 @@ void MarkOversizeDesign(Int chosen, RunStatus& status) {
     exceeded(kSizeMarkLength) = longest > limits(kSizeLimitLength) ? 1 : 0;
     exceeded(kSizeMarkWidth) = dc.LayerWidth > limits(kSizeLimitWidth) ? 1 : 0;
     exceeded(kSizeMarkStackHeight) = dc.StackHeight > limits(kSizeLimitStackHeight) ? 1 : 0;
-    RecordMessage(msg::DesignReturnedOverSizeLimits, status, chosen, 0, 0, 0, longest, limits(kSizeLimitLength),
+    // The message names the limits exceeded, each where its flag is set.
+    RecordMessage(msg::DesignReturnedOverSizeLimits, status, chosen, exceeded(kSizeMarkLength),
+                  exceeded(kSizeMarkStackHeight), exceeded(kSizeMarkWidth), longest, limits(kSizeLimitLength),
                   dc.StackHeight, limits(kSizeLimitStackHeight));
 }
 
@@ -965,7 +996,8 @@ Int ChooseCase(DesignIterationCall& c) {
         if (WarnUnbalancedShares(chosen, limiting, c.status) > 0) SayWhatHeldTheShares(chosen, limiting, c.status);
         if (const Int s = st.CaseRedistributorWithoutRoom(chosen); s != 0)
             RecordMessage(msg::DesignRedistributorWithoutRoom, c.status, chosen, s,
-                          designCaseStore.Cases(chosen).RedistributionPartner(s));
+                          st.CaseRedistributorCutBeside(chosen));
+        WarnNozzlesOverTheirAllowance(StreamCount(), chosen, designCaseStore.Cases(chosen), c.status);
     }
     if (review && st.GoodCaseFound == 0 && st.LastListedCase > 1) {
         DesignHostLine line("*** revert to Design *, since no good design found");

@@ -652,11 +652,20 @@ void StretchPressureProfiles(Int npts, Int sections, Int streams,
     Real sectionRedistributors = 0.0;
     for (Int k = 1; k <= npts; ++k) {
         Real r = w.SectionLengthFactor(n);
+        // The interval without what was inserted into it: a stream's main
+        // fin runs beside the lengths inserted, but not beside its own
+        // redistributor, whose loss its profile takes as a step (beside a
+        // longer redistributor of its point it has main fin again).
+        Real d0 = 0.0;
         if (k > 1 && inserted(k) > kSmallInsertion) {
-            const Real d0 = (Z(k) - Z(k - 1) - inserted(k)) / w.SectionLengthFactor(n);
+            d0 = (Z(k) - Z(k - 1) - inserted(k)) / w.SectionLengthFactor(n);
             if (d0 > kSmallAmount) r = (Z(k) - Z(k - 1)) / d0;
             sectionRedistributors += redistributorLength(k);
         }
+        const auto ratio = [&](Int s) {
+            if (d0 <= kSmallAmount || RedistributorPointOf(s) != k) return r;
+            return (Z(k) - Z(k - 1) - distributorGeometry.DimensionA(s, kDistributorRedistributor)) / d0;
+        };
         if (k > 1 && inserted(k) - redistributorLength(k) > kSmallInsertion) {
             const Real start = Z(sec.SectionBoundary(n));
             const Real s0 = (Z(k) - start - inserted(k) - sectionRedistributors + redistributorLength(k)) /
@@ -673,7 +682,7 @@ void StretchPressureProfiles(Int npts, Int sections, Int streams,
             if (k == fs && k < npts) step(s) = PP(k + 1, s) - PP(k, s);
             if (k <= fs || k > ls) continue;
             const Real old = PP(k, s);
-            PP(k, s) = PP(k - 1, s) + r * step(s);
+            PP(k, s) = PP(k - 1, s) + ratio(s) * step(s);
             const Real dz = Z(k) - Z(k - 1);
             if (std::fabs(step(s)) >= kPressureStepFloor) {
                 if (dz > kSmallAmount) {
@@ -700,7 +709,7 @@ void AddEndAndHardwayFriction(Int s, Int N, DesignStreamReals& corePressureDrop)
     CompositeCurves& cc = compositeCurves;
     const ExchangerBlockData& eb = exchangerBlockData;
     DesignStepArrays& st = designStepArrays;
-    const SizingPassWork& w = sizingPassWork;
+    SizingPassWork& w = sizingPassWork;
     const DesignStreamCodes& codes = designStreamCodes;
     const DistributorGeometry& dg = distributorGeometry;
     const auto& Z = cc.LengthProfile;
@@ -728,9 +737,15 @@ void AddEndAndHardwayFriction(Int s, Int N, DesignStreamReals& corePressureDrop)
     const Int inserted = RedistributorPointOf(s);
     const Int beyondRedistributor = inserted == 0 ? 0 : fromA ? inserted : inserted - 1;
     Real previousRaw = 0.0;
+    w.RedistributionStepPoint(s) = 0;
+    w.RedistributionStep(s) = 0.0;
     for (Int k = startPoint;; k += dir) {
         const Real raw = PP(k, s);
-        if (k == beyondRedistributor && k != startPoint) acc += w.RedistributorLoss(s);
+        if (k == beyondRedistributor && k != startPoint) {
+            acc += w.RedistributorLoss(s);
+            w.RedistributionStepPoint(s) = k;
+            w.RedistributionStep(s) = w.RedistributorLoss(s);
+        }
         if (hardway && k != startPoint) {
             d = std::fabs(Z(k) - Z(k - dir));
             segmentTerm = d * w.HardwayGradient(s);
@@ -795,6 +810,16 @@ constexpr Real kLeastEndBar = 0.00635;
 //! the share, and a redistributor takes at most about a fifth of the drop.
 constexpr Real kHarmlessRedistributorCut = 0.05;
 
+//! The distributor end of stream n that closes its section toward a stream
+//! redistributed into its layers with code `code`.
+Int FacingEnd(Int n, Int code) {
+    const Int sign = exchangerBlockData.FlowDirectionSign(n);
+    return (code == kRedistributedBefore && sign == kSignFromEndB) ||
+                   (code == kRedistributedAfter && sign == kSignFromEndA)
+               ? kDistributorOutlet
+               : kDistributorInlet;
+}
+
 bool PlaceRedistributionPoint(Int s) {
     const CompositeCurves& cc = compositeCurves;
     const ExchangerBlockData& eb = exchangerBlockData;
@@ -805,35 +830,40 @@ bool PlaceRedistributionPoint(Int s) {
     const Int old = ds.RedistributionPoint(s);
     const Int p = ds.RedistributionPartner(s);
     const Int code = std::abs(ds.RedistributionCode(s));
-    const Int e = (code == kRedistributedBefore && eb.FlowDirectionSign(p) == kSignFromEndB) ||
-                          (code == kRedistributedAfter && eb.FlowDirectionSign(p) == kSignFromEndA)
-                      ? kDistributorOutlet
-                      : kDistributorInlet;
+    const bool before = code == kRedistributedBefore;
+    const Int e = FacingEnd(p, code);
     const Real partnerLength = dg.DimensionA(p, e);
     Real ownLength = std::min(dg.DimensionA(s, kDistributorInlet), dg.DimensionA(s, kDistributorOutlet));
     const bool shared = std::abs(dg.DistributorType(p, e)) == kSharedDistributorType;
     // A redistributor sharing the partner's distributor type takes its
-    // length. Between the redistributor's other side, in the partner's
-    // layers, and the partner's main fin lie the partner's distributor and an
-    // end bar.
+    // length.
     if (shared) ownLength = partnerLength;
-    const Real room = partnerLength + eb.SideBarWidth;
     // The lengths without this pass's redistributor of the stream: its own
     // length joins the core at the point the next pass takes, beside it.
     const Int inserted = RedistributorPointOf(s);
     const Real insertedLength = inserted != 0 ? dg.DimensionA(s, kDistributorRedistributor) : 0.0;
     const auto bare = [&](Int k) { return Z(k) - (inserted != 0 && k >= inserted ? insertedLength : 0.0); };
-    // The point nearest the partner that leaves that room: one nearer would
-    // put the redistributor's other side, in the partner's layers, against
-    // the partner's distributor, and the hand-over would cut it short there.
+    // The redistributor's other side lies in every layer type the stream
+    // shares: its partner's and, where the partner is redistributed in the
+    // same sense, its partner's partner's. In each, between it and that
+    // stream's main fin lie the stream's distributor and an end bar: the
+    // point must leave that room from the end of each (the nearest the
+    // partner that does: one nearer would put the redistributor's other side
+    // against a distributor, and the hand-over would cut it short there).
+    const Int pp = PartnerOfPartner(ds.RedistributionCode, ds.RedistributionPartner, s);
+    const Int neighbours[2] = {p, pp};
+    const auto limitOf = [&](Int n) {
+        const Real room = dg.DimensionA(n, FacingEnd(n, code)) + eb.SideBarWidth;
+        return before ? bare(cc.StreamFirstPoint(n)) - room : bare(cc.StreamLastPoint(n)) + room;
+    };
+    Real limit = limitOf(p);
+    if (pp != 0) limit = before ? std::min(limit, limitOf(pp)) : std::max(limit, limitOf(pp));
     // Without such a point in the stream's range the redistribution is
     // suspended below.
     const Int first = cc.StreamFirstPoint(s);
     const Int last = std::max(first, cc.StreamLastPoint(s));
-    Int point = code == kRedistributedBefore ? first : last;
-    const Real limit =
-        code == kRedistributedBefore ? bare(cc.StreamFirstPoint(p)) - room : bare(cc.StreamLastPoint(p)) + room;
-    if (code == kRedistributedBefore) {
+    Int point = before ? first : last;
+    if (before) {
         for (Int k = first; k <= last; ++k)
             if (bare(k) <= limit) point = k;
     } else {
@@ -841,15 +871,24 @@ bool PlaceRedistributionPoint(Int s) {
             if (bare(k) >= limit) point = k;
     }
     w.PlacedRedistributionPoint(s) = point;
-    // The point the core was sized with leaves that room or not: where not,
-    // the hand-over cuts the redistributor short in the partner's layers
-    // once the end bar between them is down to its least length. A cut of
-    // up to a small share of the redistributor's length raises its loss by
+    // The point the core was sized with leaves that room in each layer type
+    // or not: where not, the hand-over cuts the redistributor short there
+    // once the end bar between them is down to its least length. A cut of up
+    // to a small share of the redistributor's length raises its loss by
     // about that share, within the stream's drop margin.
-    const Real slack =
-        eb.SideBarWidth - std::min(kLeastEndBar, eb.SideBarWidth) + kHarmlessRedistributorCut * ownLength;
-    const bool roomAtOld = code == kRedistributedBefore ? bare(old) <= limit + slack : bare(old) >= limit - slack;
-    w.RedistributorWithoutRoom(s) = ds.RedistributionCode(s) > 0 && old >= first && old <= last && !roomAtOld ? 1 : 0;
+    const Real endBarGiven = eb.SideBarWidth - std::min(kLeastEndBar, eb.SideBarWidth);
+    w.RedistributorCutShare(s) = 0.0;
+    w.RedistributorCutBeside(s) = 0;
+    const bool sizedWithIt = ds.RedistributionCode(s) > 0 && old >= first && old <= last;
+    for (const Int n : neighbours) {
+        if (n == 0 || !sizedWithIt || !(ownLength > 0.0)) continue;
+        const Real cut = (before ? bare(old) - limitOf(n) : limitOf(n) - bare(old)) - endBarGiven;
+        if (cut / ownLength > w.RedistributorCutShare(s)) {
+            w.RedistributorCutShare(s) = cut / ownLength;
+            w.RedistributorCutBeside(s) = n;
+        }
+    }
+    w.RedistributorWithoutRoom(s) = w.RedistributorCutShare(s) > kHarmlessRedistributorCut ? 1 : 0;
     // The stretch the stream would share: before the point (code 1) or
     // from it on (code 2). One no longer than the redistributor that ends
     // it leaves no main fin in the partner's layers: such a redistribution

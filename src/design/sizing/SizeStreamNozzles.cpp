@@ -5,6 +5,8 @@
 
 #include "correlations/headers/HeaderHydraulics.hpp"
 #include "design/sizing/SizeAlongExchanger.hpp"
+#include "services/messages/MessageTable.hpp"
+#include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/NozzleSizingWork.hpp"
@@ -49,6 +51,10 @@ constexpr Real kMostGrowth = 1.2;
 constexpr Real kIntermediateKeepBelow = 0.4;
 constexpr Real kIntermediateBase = 0.9;
 constexpr Real kIntermediateSlope = 0.5;
+//! Nozzles taking more than this times their share of the stream's allowed
+//! drop are warned of: the count rules of the nozzle sizing add nozzles
+//! above it.
+constexpr Real kNozzleShareWarned = 2.0;
 
 //! The stream's end position at exchanger end k: its inlet at end A when it
 //! flows from A, else its outlet.
@@ -285,6 +291,28 @@ void SizeStreamNozzles(Int streamCount, const NozzleSizingInput& in, NozzleSizin
     }
     g.EndZoneWorking(kEndA) = out.endLength(kEndA) + b;
     g.EndZoneWorking(kEndB) = out.endLength(kEndB) + b;
+}
+
+void WarnNozzlesOverTheirAllowance(Int streamCount, Int chosen, const DesignCase& chosenCase, RunStatus& status) {
+    const CalculationStreamData& cs = calculationStreamData;
+    const Int count = std::clamp<Int>(streamCount, 0, kStreamCapacity);
+    for (Int s = 1; s <= count; ++s) {
+        const Real allowance = cs.NozzlePressureDropShare(s);
+        if (!(allowance > 0.0)) continue;
+        for (const Int m : {kDistributorInlet, kDistributorOutlet}) {
+            const Real bore = chosenCase.NozzleDiameter(s, m);
+            const Real share =
+                chosenCase.PressureDropFractions(s, m == kDistributorInlet ? kInletNozzleShare : kOutletNozzleShare);
+            if (designStreamArrays.NozzleBoreGiven(s, m) == 1 || chosenCase.NozzleCount(s, m) <= 0 ||
+                !(share > kNozzleShareWarned * allowance))
+                continue;
+            // The next standard bore up; none above the largest.
+            const auto next = std::upper_bound(kStandardNozzleBores.begin(), kStandardNozzleBores.end(), bore);
+            if (next == kStandardNozzleBores.end()) continue;
+            RecordMessage(msg::DesignNozzlesOverAllowance, status, chosen, s, m, 0, kPercent * share,
+                          kPercent * allowance, bore, *next);
+        }
+    }
 }
 
 }  // namespace pf

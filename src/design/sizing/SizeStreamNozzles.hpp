@@ -5,11 +5,14 @@
 // the input leaves them free the distributor length and port width; the fit
 // of the end-face headers into the width; the non-effective end lengths and
 // each stream's non-effective main fin at its ends; and the extra layers of a
-// redistributed stream. It logs no message.
+// redistributed stream. It logs no message; the warning on the nozzles of the
+// design handed back follows it.
 
 #include "design/DesignArrays.hpp"
 #include "stores/Capacities.hpp"
+#include "stores/design/DesignCaseStore.hpp"
 #include "stores/design/DesignControl.hpp"
+#include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -77,5 +80,14 @@ void SizeStreamNozzles(Int streamCount, const NozzleSizingInput& in, NozzleSizin
 //! The nozzle step: the nearest integers of the exchangers in parallel over
 //! those per nozzle group (held at 1 or more), at least 1.
 Int NozzleStep(Real parallelCount, Real groupDivisor);
+
+//! Warning 385 for each stream end of design `chosen` (saved as
+//! `chosenCase`) whose nozzles, their bore free, take more than twice the
+//! share of the stream's allowed drop allowed them (where the count rules
+//! would add nozzles): the sizing keeps a bore within 0.9 of its header's
+//! port and the width fit narrows the ports of an end with the nozzle counts
+//! kept, so that a bore can step down a whole standard size in the last pass
+//! (41.14 to 26.64 mm: its loss 5.7 times as large) and stay there.
+void WarnNozzlesOverTheirAllowance(Int streamCount, Int chosen, const DesignCase& chosenCase, RunStatus& status);
 
 }  // namespace pf

@@ -12,6 +12,12 @@ namespace pf {
 
 //! Converts every stream data set of the property input tables between its own
 //! unit system and SI (direction 1: SI to the set's system, a set without one
+//! taking unitSystemCode; any other direction: to SI), and nothing else: the
+//! points stay as they are, in their order.
+void ConvertDataSetUnits(Int direction, Int unitSystemCode);
+
+//! Converts every stream data set of the property input tables between its own
+//! unit system and SI (direction 1: SI to the set's system, a set without one
 //! taking unitSystemCode; any other direction: to SI), then tidies each set
 //! (points sorted, repeated temperatures dropped, property rows brought onto the
 //! curve's temperatures). Logs warnings 82 to 84 and notes 85 and 86.

@@ -331,12 +331,9 @@ void TurnCompressibilitiesIntoDensities(Tables& t, Int p) {
 
 }  // namespace
 
-bool ConvertComponentDataUnits(Int direction, Int unitSystemCode, RunStatus& status,
-                               std::span<const StreamEndTemperatures> streamEnds) {
+void ConvertDataSetUnits(Int direction, Int unitSystemCode) {
     Tables& t = propertyInputTables();
-    const Int warningsBefore = status(kRunWarnings);
     const Int blocks = std::min(t.PropertyInputTableCounts(kTableBlockCount), kBlocks);
-
     for (Int p = 1; p <= blocks; ++p) {
         if (direction == kToBlockUnits) {
             if (t.DataBlockUnitCode(p) == 0) t.DataBlockUnitCode(p) = unitSystemCode;
@@ -359,6 +356,14 @@ bool ConvertComponentDataUnits(Int direction, Int unitSystemCode, RunStatus& sta
                     ConvertUnits(kCurveQuantityKinds[static_cast<std::size_t>(k - 1)], from, to,
                                  t.ComponentConstantTable(k, point, s));
     }
+}
+
+bool ConvertComponentDataUnits(Int direction, Int unitSystemCode, RunStatus& status,
+                               std::span<const StreamEndTemperatures> streamEnds) {
+    Tables& t = propertyInputTables();
+    const Int warningsBefore = status(kRunWarnings);
+    const Int blocks = std::min(t.PropertyInputTableCounts(kTableBlockCount), kBlocks);
+    ConvertDataSetUnits(direction, unitSystemCode);
 
     Int skippedStream = 0;
     bool skipping = false;

@@ -1,5 +1,7 @@
 #include "services/items/CheckInputItem.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -51,6 +53,26 @@ Finding ClassifyReal(Real v, Real lowerPermitted, Real lowerExpected, Real upper
     if (v >= lowerExpected - t) return Finding::Accepted;
     if (v > lowerPermitted - t) return Finding::Warning;
     return Finding::Error;  // also a value that is not a number
+}
+
+//! The lowest and the highest code allowed, where they tell the codes
+//! allowed: a range, or a list whose codes follow one another; both 0 for a
+//! list with a gap, which no two numbers tell.
+struct CodeSpan {
+    Real lowest = 0.0;
+    Real highest = 0.0;
+};
+CodeSpan AllowedCodes(const ItemBounds& b) {
+    if (b.valueType == kIntegerRange)
+        return {static_cast<Real>(NearestInteger(b.lowerPermitted)),
+                static_cast<Real>(NearestInteger(b.upperPermitted))};
+    std::array<Int, 4> codes{NearestInteger(b.lowerPermitted), NearestInteger(b.lowerExpected),
+                             NearestInteger(b.upperExpected), NearestInteger(b.upperPermitted)};
+    std::sort(codes.begin(), codes.end());
+    const auto last = std::unique(codes.begin(), codes.end());
+    const auto count = static_cast<Int>(last - codes.begin());
+    if (codes[static_cast<std::size_t>(count - 1)] - codes[0] + 1 != count) return {};
+    return {static_cast<Real>(codes[0]), static_cast<Real>(codes[static_cast<std::size_t>(count - 1)])};
 }
 
 bool IsCodeAllowed(Int n, const ItemBounds& b) {
@@ -110,8 +132,8 @@ void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Re
         if (!classifyOnly)
             LogItemMessage(real ? msg::ItemOutsidePermittedRange : msg::ItemCodeNotAllowed, at.line, at.item, at.set,
                            at.catalogueItem, valueType, std::numeric_limits<Real>::quiet_NaN(),
-                           real || valueType == kIntegerRange ? bounds.lowerPermitted : 0.0,
-                           real || valueType == kIntegerRange ? bounds.upperPermitted : 0.0, status);
+                           real ? bounds.lowerPermitted : AllowedCodes(bounds).lowest,
+                           real ? bounds.upperPermitted : AllowedCodes(bounds).highest, status);
     } else if (!given) {
         switch (omitted) {
             case ItemRule::OptionalWithWarning:
@@ -177,13 +199,13 @@ void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Re
         } else {
             newStatus = kItemStatusOutsidePermitted;
             status(kRunLastCheck) = kCheckError;
-            // A range of codes travels with the message, so that the host's
-            // line shows the codes allowed (as "(1 / 5)"); a list has no range.
-            const bool range = bounds.valueType == kIntegerRange;
+            // The codes allowed travel with the message as the lowest and the
+            // highest, so that the host's line shows them (as "(1 / 5)"): a
+            // range, or a list without gaps (1, 2, 3 as "(1 / 3)").
+            const CodeSpan allowed = AllowedCodes(bounds);
             if (!classifyOnly)
                 LogItemMessage(msg::ItemCodeNotAllowed, at.line, at.item, at.set, at.catalogueItem, valueType, v,
-                               range ? static_cast<Real>(NearestInteger(bounds.lowerPermitted)) : 0.0,
-                               range ? static_cast<Real>(NearestInteger(bounds.upperPermitted)) : 0.0, status);
+                               allowed.lowest, allowed.highest, status);
         }
     }
 

@@ -148,10 +148,11 @@ public:
     }
 
 private:
-    enum class PlaceholderKind { None, Text, NewLine, End };
+    enum class PlaceholderKind { None, Text, NewLine, End, PartStart, PartEnd };
     struct Placeholder {
         PlaceholderKind kind = PlaceholderKind::None;
         std::string text;
+        Int index = 0;  //!< of a part: the integer parameter that keeps it
     };
 
     Int lineStart() const { return lastOfLine_ - width_ + 1; }
@@ -235,8 +236,30 @@ private:
             p.text = parameter((a == 'I' ? 0 : 4) + (b - '0'));
         } else if (a == '$') {
             p.kind = PlaceholderKind::End;
+        } else if ((a == '[' || a == ']') && b >= '1' && b <= '4') {
+            p.kind = a == '[' ? PlaceholderKind::PartStart : PlaceholderKind::PartEnd;
+            p.index = b - '0';
         }
         return p;
+    }
+
+    //! Passes over the part of the text that `index` opens, up to and with
+    //! the marker that closes it, reading on into the next records. False
+    //! when the message ends first.
+    bool SkipPart(Int index, Int& column) {
+        const char close = static_cast<char>('0' + index);
+        for (;;) {
+            for (; column <= kRecordLength - 2; ++column) {
+                const auto& record = messageTextState.heldRecord;
+                if (record(column) == Marker() && record(column + 1) == ']' && record(column + 2) == close) {
+                    column += 3;
+                    return true;
+                }
+            }
+            if (!ReadHeldRecord(unit_)) return false;
+            column = 1;
+            if (IsHeaderRecord(messageTextState.heldRecord) || IsEndRecord(messageTextState.heldRecord)) return false;
+        }
     }
 
     //! Puts one placeholder into the buffer. Returns 0 to go on, or the lookup
@@ -251,6 +274,12 @@ private:
                 column += 3;
                 return 0;
             case PlaceholderKind::End: BlankTo(position_, lastOfLine_); return kLookupComplete;
+            case PlaceholderKind::PartEnd: column += 3; return 0;
+            case PlaceholderKind::PartStart:
+                column += 3;
+                if (integers_(p.index) != 0 || SkipPart(p.index, column)) return 0;
+                BlankTo(position_, lastOfLine_);
+                return kLookupComplete;
             case PlaceholderKind::Text: break;
             case PlaceholderKind::None: return 0;
         }

@@ -200,6 +200,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {382, kSeverityWarning, "DesignSideLayersRaised", {0, 0, 0, 0}},
     {383, kSeverityWarning, "DesignSharesApartUnexplained", {0, 0, 0, 0}},
     {384, kSeverityWarning, "DesignRedistributorWithoutRoom", {0, 0, 0, 0}},
+    {385, kSeverityWarning, "DesignNozzlesOverAllowance", {0, 0, 12, 12}},
     // Network solver.
     {401, kSeverityWarning, "PreliminaryPhaseNotConverged", {0, 0, 0, 0}},
     {402, kSeverityWarning, "StreamPhaseNotConvergedThermosiphon", {0, 0, 0, 0}},
@@ -217,6 +218,8 @@ inline constexpr MessageRow kMessageTable[] = {
     {453, kSeverityWarning, "PressureLimitReached", {8, 8, 8, 0}},
     {454, kSeverityWarning, "SpecifiedLoadNotReached", {0, 0, 0, 0}},
     {455, kSeverityWarning, "DesignPressureExceeded", {8, 0, 0, 0}},
+    {456, kSeverityWarning, "LayerDropsApart", {8, 8, 0, 0}},
+    {457, kSeverityWarning, "DropPartUnphysical", {8, 8, 0, 0}},
     // Thermosiphon and kettle.
     {471, kSeverityError, "ThermosiphonFlowReduced", {11, 11, 0, 0}},
     {472, kSeverityNote, "ThermosiphonDropReset", {8, 8, 8, 8}},
@@ -524,6 +527,14 @@ inline constexpr MessageRow kMessageTable[] = {
      kPrintedAndListed,
      kMarksNotConvergedWord},
     {68, kSeverityWarning, "TemperatureRangesOverlap", {2, 0, 0, 0}, kFamilyDesign, 368, kPrintedAndListed},
+    {69,
+     kSeverityWarning,
+     "DesignEndsPassTheLength",
+     {12, 12, 0, 0},
+     kFamilyDesign,
+     387,
+     kPrintedAndListed,
+     kMarksOutcomeWord},
 
     // Stream heat balance: printed as "ERROR n :" and "WARNING n:" on the report units, and logged
     // under 310 + n (errors) or 300 + n (warnings); WARNING 12 is counted but never logged.
@@ -797,6 +808,7 @@ inline constexpr const MessageRow& DesignStreamTiedByLayerSet = MessageNamed("De
 inline constexpr const MessageRow& DesignSideLayersRaised = MessageNamed("DesignSideLayersRaised");
 inline constexpr const MessageRow& DesignSharesApartUnexplained = MessageNamed("DesignSharesApartUnexplained");
 inline constexpr const MessageRow& DesignRedistributorWithoutRoom = MessageNamed("DesignRedistributorWithoutRoom");
+inline constexpr const MessageRow& DesignNozzlesOverAllowance = MessageNamed("DesignNozzlesOverAllowance");
 inline constexpr const MessageRow& PreliminaryPhaseNotConverged = MessageNamed("PreliminaryPhaseNotConverged");
 inline constexpr const MessageRow& StreamPhaseNotConvergedThermosiphon =
     MessageNamed("StreamPhaseNotConvergedThermosiphon");
@@ -815,6 +827,8 @@ inline constexpr const MessageRow& PressureLimitScaled = MessageNamed("PressureL
 inline constexpr const MessageRow& PressureLimitReached = MessageNamed("PressureLimitReached");
 inline constexpr const MessageRow& SpecifiedLoadNotReached = MessageNamed("SpecifiedLoadNotReached");
 inline constexpr const MessageRow& DesignPressureExceeded = MessageNamed("DesignPressureExceeded");
+inline constexpr const MessageRow& LayerDropsApart = MessageNamed("LayerDropsApart");
+inline constexpr const MessageRow& DropPartUnphysical = MessageNamed("DropPartUnphysical");
 inline constexpr const MessageRow& ThermosiphonFlowReduced = MessageNamed("ThermosiphonFlowReduced");
 inline constexpr const MessageRow& ThermosiphonDropReset = MessageNamed("ThermosiphonDropReset");
 inline constexpr const MessageRow& ThermosiphonDrivingPressureLow = MessageNamed("ThermosiphonDrivingPressureLow");
@@ -1007,6 +1021,7 @@ inline constexpr const MessageRow& DesignNotConverged = MessageNamed("DesignNotC
 inline constexpr const MessageRow& DesignSizeLimits = MessageNamed("DesignSizeLimits");
 inline constexpr const MessageRow& TooManyDesignCases = MessageNamed("TooManyDesignCases");
 inline constexpr const MessageRow& TooManyExchangersInSeries = MessageNamed("TooManyExchangersInSeries");
+inline constexpr const MessageRow& DesignEndsPassTheLength = MessageNamed("DesignEndsPassTheLength");
 inline constexpr const MessageRow& HeaderGravityDropTooLarge = MessageNamed("HeaderGravityDropTooLarge");
 inline constexpr const MessageRow& TemperatureRangesOverlap = MessageNamed("TemperatureRangesOverlap");
 inline constexpr const MessageRow& EndQualityDiffers = MessageNamed("EndQualityDiffers");

@@ -456,6 +456,9 @@ inline constexpr PrintedText kPrintedTexts[] = {
      "(/' WARNING 68: TEMPERATURE RANGE OVERLAP OF',F6.2,'K',F6.2,'F BETWEEN STREAMS',I2,' AND',I2/"
      "'             WHICH ARE IN THE SAME LAYERS.',' OVERLAP ABOVE 0.1K IS NOT PERMITTED.'/"
      "'             POSSIBLE DESIGN PROBLEMS WITH OVERLAPS BELOW 0.1K')"},
+    {&msg::DesignEndsPassTheLength,
+     "(/' WARNING 69: THE TWO ENDS OF A CORE TAKE',F7.0,' MM, NOT LESS THAN THE',' MAXIMUM LENGTH OF',F7.0,' MM:'/"
+     "'             NO NUMBER OF EXCHANGERS IN SERIES FITS:',' CALCULATION TERMINATED')"},
     {&msg::EndQualityDiffers,
      "(/' WARNING 10: VALUE OF ',A,' QUALITY FOR STREAM ',I2,' (',F6.3,' )'/"
      "'             DIFFERS FROM CALCULATED VALUE OF ',F6.4)"},

@@ -128,7 +128,7 @@ Real UncrossedShare(const Profile& cold, const ProfileTemperatures& tC, const Pr
 
 }  // namespace
 
-void StartTwoStreamExchanger(const SolverControlBlock& /*control*/, SideRecord& hotSide, SideRecord& coldSide) {
+void StartTwoStreamExchanger(const SolverControlBlock& control, SideRecord& hotSide, SideRecord& coldSide) {
     const SideRecord& H = hotSide;
     const SideRecord& C = coldSide;
     const Real QH = H.HeatLoad;
@@ -138,19 +138,27 @@ void StartTwoStreamExchanger(const SolverControlBlock& /*control*/, SideRecord& 
     const Real Qm = 0.5 * (std::abs(QH) + QC);
     Real fH = 1.0;
     Real fC = 1.0;
-    if (H.KsimulQ == kLoadChangeChecking && C.KsimulQ == kLoadChangeChecking && Qm > 0.0) {
+    const bool checked = H.KsimulQ == kLoadChangeChecking && C.KsimulQ == kLoadChangeChecking && Qm > 0.0;
+    if (checked) {
         fH = std::abs(QH) / Qm;
         fC = QC / Qm;
     }
     hotSide.Qscale = fH;
     coldSide.Qscale = fC;
+    // The heat leak reaches the sides besides the duty they exchange: the
+    // cold side takes the hot side's duty and the leak (the hot side gives
+    // the cold its duty less the leak where the leak is negative), whichever
+    // side's limit holds the duty. Two checked sides carry it in their
+    // scale factors already.
+    const Real leak = checked ? 0.0 : control.HeatLeak;
 
-    // Each side's limit: cooled to the cold inlet, heated to the hot inlet.
+    // Each side's limit: cooled to the cold inlet, heated to the hot inlet;
+    // the cold limit holds the hot side's duty at that limit less the leak.
     FlowState XH;
     FlowState XC;
     const Real QmaxH = SideDutyLimit(H, C, -kUnlimitedDutyFactor * Qm, XH);
     const Real QmaxC = SideDutyLimit(C, H, kUnlimitedDutyFactor * Qm, XC);
-    Real Qlim = std::min(ScaledLimit(QmaxC, fC), ScaledLimit(QmaxH, fH));
+    Real Qlim = std::min(ScaledLimit(std::max(QmaxC - leak, 0.0), fC), ScaledLimit(QmaxH, fH));
 
     Real dutyH = QmaxH;
     if (H.KsimulQ == kLoadChangeByFlow) {
@@ -159,7 +167,7 @@ void StartTwoStreamExchanger(const SolverControlBlock& /*control*/, SideRecord& 
         dutyH = -Qlim * fH;
         SetStateAtDuty(H, dutyH, XH);
     }
-    if (C.KsimulQ != kLoadChangeByFlow && QmaxC > Qlim) SetStateAtDuty(C, -dutyH * fC, XC);
+    if (C.KsimulQ != kLoadChangeByFlow && QmaxC > Qlim + leak) SetStateAtDuty(C, -dutyH * fC + leak, XC);
 
     // Profiles along the duty, index 0 at the cold end of the exchanger.
     Profile hot;
@@ -178,7 +186,7 @@ void StartTwoStreamExchanger(const SolverControlBlock& /*control*/, SideRecord& 
     if (share < 1.0) Qlim *= std::max(share, kLeastUncrossedShare);
 
     hotSide.MaxLoadEstimate = -Qlim * fH;
-    coldSide.MaxLoadEstimate = Qlim * fC;
+    coldSide.MaxLoadEstimate = Qlim * fC + leak;
     hotSide.MaxLoad = hotSide.MaxLoadEstimate;
     coldSide.MaxLoad = coldSide.MaxLoadEstimate;
 }

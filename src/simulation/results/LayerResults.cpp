@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "geometry/AxialGrid.hpp"
 #include "services/values/ValueGiven.hpp"
@@ -45,15 +46,6 @@ Int RoundToInt(Real x) { return static_cast<Int>(std::lround(x)); }
 //! `a` / `b`, or not given when `b` is zero: no share of nothing.
 Real Ratio(Real a, Real b) { return b != 0.0 ? a / b : NotGivenReal; }
 
-//! The point record of layer type `t` at axial position `j`: the first of
-//! the N records after record t x N whose axial index is j, else the last.
-Int PointOfTypeAt(const PointTable& points, Int t, Int j, Int N) {
-    const Int first = t * N + 1, last = t * N + N;
-    for (Int p = first; p <= last; ++p)
-        if (points(p).Info(kPointInfoAxialIndex) == j) return p;
-    return last;
-}
-
 //! Released (negative) and absorbed (positive) heat of a section or overall.
 struct LoadSums {
     Real released = 0.0;
@@ -69,61 +61,103 @@ struct LoadSums {
     Real Normaliser(Real layers) const { return Ratio(layers, std::abs(released) + std::abs(absorbed)); }
 };
 
+//! The load sections along the axial grid: section k runs up to and with
+//! axial position bound[k], the last one to the last position.
+struct SectionBounds {
+    Int sections = 1;
+    Int bound[kMaxLoadSections + 1] = {};
+    //! The section that axial position `j` lies in.
+    Int Of(Int j) const {
+        Int k = 1;
+        while (k < sections && j > bound[k]) ++k;
+        return k;
+    }
+};
+
+//! The loads of every layer type by section and overall, and the released
+//! and absorbed heat by section and overall.
+struct LayerLoadSums {
+    RealArray2<kMaxLoadSections, ArrayModel::MaxLayerTypes> section{};
+    RealArray1<ArrayModel::MaxLayerTypes> total{};
+    LoadSums overall;
+    LoadSums bySection[kMaxLoadSections + 1];
+    void Add(Int t, Int k, Real q) {
+        section(k, t) += q;
+        total(t) += q;
+        bySection[k].Add(q);
+        overall.Add(q);
+    }
+};
+
+//! The heat a sector's stream takes up, m (h_out - h_in), in pieces along
+//! its points (`Ipoint1` to `Ipoint2`, in flow order from its inlet): from its
+//! inlet to its first point, between successive points, and from its last
+//! point to its outlet. A piece between two points counts in the section of
+//! the one further from end A, an end's piece in the section of its point,
+//! whichever way the stream flows.
+void AddSectorLoads(const SectorRecord& sector, const PointTable& points, const SectionBounds& bounds,
+                    LayerLoadSums& sums) {
+    const Int t = sector.Info(kSectorInfoLayerType);
+    if (t < 1 || t > ArrayModel::MaxLayerTypes) return;
+    const Real m = sector.InletState.MassFlow;
+    const Real hIn = sector.InletState.SpecificEnthalpy;
+    const Real hOut = sector.OutletState.SpecificEnthalpy;
+    if (sector.Ipoint1 < 1 || sector.Ipoint2 < sector.Ipoint1) {
+        sums.Add(t, bounds.Of(sector.Info(kSectorInfoOutletAxialIndex)), m * (hOut - hIn));
+        return;
+    }
+    Real hPrevious = hIn;
+    Int jPrevious = 0;
+    for (Int p = sector.Ipoint1; p <= sector.Ipoint2; ++p) {
+        const PointRecord& point = points(p);
+        const Real h = point.PointFlowState.SpecificEnthalpy;
+        const Int j = point.Info(kPointInfoAxialIndex);
+        sums.Add(t, bounds.Of(std::max(j, jPrevious)), m * (h - hPrevious));
+        hPrevious = h;
+        jPrevious = j;
+    }
+    sums.Add(t, bounds.Of(jPrevious), m * (hOut - hPrevious));
+}
+
 }  // namespace
 
-void BuildLayerLoadAndZigZagResults(const SectorTable& sectors, const PointTable& points) {
+void BuildLayerLoadAndZigZagResults(const SolverControlBlock& control, const PathTable& paths,
+                                    const SectorTable& sectors, const PointTable& points) {
     SnapSplitPointsToAxialGrid();
     const ArrayModel& am = arrayModel;
     SimulationResults& sr = simulationResults();
     const Int N = gridCounts.words(kGridAxialPoints);
     const Int sections = std::clamp<Int>(am.IgeomPF(kIgeomPFLoadSections), 1, kMaxLoadSections);
-    Int bound[kMaxLoadSections + 1] = {};
-    for (Int k = 1; k < sections; ++k) bound[k] = am.Ioption(kIoptionFirstSplitPoint + k - 1);
-    bound[sections] = N;
+    SectionBounds bounds;
+    bounds.sections = sections;
+    for (Int k = 1; k < sections; ++k) bounds.bound[k] = am.Ioption(kIoptionFirstSplitPoint + k - 1);
+    bounds.bound[sections] = N;
 
-    LoadSums overall;
-    LoadSums bySection[kMaxLoadSections + 1];
-    for (Int t = 1; t <= am.IgeomPF(kIgeomPFHighestLayerType); ++t) {
-        Real S[kMaxLoadSections + 1] = {};
-        Real total = 0.0;
-        Int k = 1;
-        Int previousSector = 0;
-        Int firstVisited = 0;
-        Real m = 0.0, hPrevious = 0.0;
-        for (Int j = 1; j <= N; ++j) {
-            const Int p = PointOfTypeAt(points, t, j, N);
-            const PointRecord& point = points(p);
-            if (point.Isector != 0) {
-                const SectorRecord& sector = sectors(point.Isector);
-                if (point.Isector != previousSector) {
-                    firstVisited = p;
-                    m = sector.InletState.MassFlow;
-                    hPrevious =
-                        p == sector.Ipoint2 ? sector.OutletState.SpecificEnthalpy : sector.InletState.SpecificEnthalpy;
-                }
-                // The heat taken up between the previous point and this one;
-                // at the far end point of a sector also the stretch to its end.
-                const Real h = point.PointFlowState.SpecificEnthalpy;
-                Real q = m * (h - hPrevious);
-                if (p == sector.Ipoint1 && p != firstVisited)
-                    q += m * (sector.InletState.SpecificEnthalpy - h);
-                else if (p == sector.Ipoint2 && p != firstVisited)
-                    q += m * (sector.OutletState.SpecificEnthalpy - h);
-                if (am.Istream(kIstreamFlowDirection, sector.Istream) == kFlowFromEndB) q = -q;
-                S[k] += q;
-                total += q;
-                bySection[k].Add(q);
-                overall.Add(q);
-                hPrevious = h;
-            }
-            if (j == bound[k] && k < sections) ++k;
-            previousSector = point.Isector;
+    // The loads of the sectors the paths reach: after a re-division into
+    // cells or layers those are the solution's, the earlier sectors and
+    // their points keep the states of the phase before it.
+    LayerLoadSums sums;
+    Array1<bool, NetworkModel::MaxSectors> counted{};
+    for (Int P = 1; P <= control.PathCount; ++P) {
+        const PathRecord& path = paths(P);
+        if (path.KnetPath != kPathOfSectors) continue;
+        ChainSteps steps("BuildLayerLoadAndZigZagResults", NetworkModel::MaxSectors);
+        for (Int s = path.Ifirst; s > 0; s = std::abs(sectors(s).InextSector)) {
+            steps.Take();
+            if (counted(s)) continue;
+            counted(s) = true;
+            AddSectorLoads(sectors(s), points, bounds, sums);
         }
-        const Real n = static_cast<Real>(am.IgeomLay(kIgeomLayLayers, t));
-        for (Int s = 1; s <= sections; ++s) sr.LayerLoadResults(s, t) = Ratio(S[s], n);
-        sr.LayerLoadResults(kLayerLoadAllLayers, t) = total;
-        sr.LayerLoadResults(kLayerLoadPerLayer, t) = Ratio(total, n);
     }
+
+    for (Int t = 1; t <= am.IgeomPF(kIgeomPFHighestLayerType); ++t) {
+        const Real n = static_cast<Real>(am.IgeomLay(kIgeomLayLayers, t));
+        for (Int k = 1; k <= sections; ++k) sr.LayerLoadResults(k, t) = Ratio(sums.section(k, t), n);
+        sr.LayerLoadResults(kLayerLoadAllLayers, t) = sums.total(t);
+        sr.LayerLoadResults(kLayerLoadPerLayer, t) = Ratio(sums.total(t), n);
+    }
+    const LoadSums& overall = sums.overall;
+    const auto& bySection = sums.bySection;
 
     // The zig-zag curves: the normalised per-layer loads summed over the stack.
     auto& zig = sr.ZigZagResults;

@@ -12,12 +12,17 @@
 namespace pf {
 
 //! Fills `LayerLoadResults` of every layer type present in the stack and the
-//! `ZigZagResults`. Section boundaries are the load split points, snapped to
-//! the axial grid first. The point records of layer type t are the N records
-//! after record t x N (N axial positions). A layer type without layers keeps
-//! its per-layer slots unset, and a run without heat load its zig-zag curves
-//! after their first value.
-void BuildLayerLoadAndZigZagResults(const SectorTable& sectors, const PointTable& points);
+//! `ZigZagResults` from the loads of the sectors the paths of sectors reach,
+//! that is from the solution the solver ended with: its cells after a
+//! division into cells, its layers after the layer-by-layer replication. A
+//! sector's load m (h_out - h_in) counts to its layer type, in pieces along
+//! its points by the load sections (the load split points, snapped to the
+//! axial grid first), so that the loads of a stream's layer types add up to
+//! the stream's. A layer type without layers keeps its per-layer slots
+//! unset, and a run without heat load its zig-zag curves after their first
+//! value.
+void BuildLayerLoadAndZigZagResults(const SolverControlBlock& control, const PathTable& paths,
+                                    const SectorTable& sectors, const PointTable& points);
 
 //! Fills `LayerPointResults` slots 3 to 5 and 7 to 11, `ResultPointTable`
 //! slots 3 to 11, `LayerDetailResults`, `LayerSavedTemperatures`,

@@ -13,6 +13,7 @@
 #include "services/values/ValueGiven.hpp"
 #include "simulation/paths/ChainSteps.hpp"
 #include "simulation/paths/SectorCellSplit.hpp"
+#include "simulation/results/DropPartChecks.hpp"
 #include "simulation/solver/NetworkSolver.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/PhaseCodes.hpp"
@@ -732,7 +733,8 @@ void RunResultBuilders(const GridWork& w, RunStatus& status, const ResultGridCal
 
     calls.lossTables(m.Control, m.Sectors, PointCorrelationCalls{});
     calls.pressureDrops(friction, gravity, acceleration);
-    if (m.Control.Iteration > 0) calls.layerLoads(m.Sectors, m.Points);
+    WarnUnphysicalDropParts(status);
+    if (m.Control.Iteration > 0) calls.layerLoads(m.Control, m.Paths, m.Sectors, m.Points);
     if (am.Ioption(kIoptionThermosiphonStreamCount) > 0) calls.thermosiphonResults();
     const Int type = am.IgeomPF(kIgeomPFExchangerType);
     if (type == kKettleUnit) calls.kettleShell(m.Paths, status);

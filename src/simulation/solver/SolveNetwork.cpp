@@ -3,6 +3,7 @@
 // stream's rows.
 #include "correlations/passages/CorrelationComponent.hpp"
 #include "simulation/network/ExchangeSideStreamData.hpp"
+#include "simulation/solver/LayerDropSpread.hpp"
 #include "simulation/solver/NetworkSolver.hpp"
 #include "simulation/solver/SolverLoop.hpp"
 #include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
@@ -22,6 +23,7 @@ void SolveNetwork(RunStatus& status) {
             ExchangeSideStreamData(kRestoreStreamFromSide, side, flow);
             if (side.Kind == kThermosiphonStream) FinishThermosiphonStream(k, side.SideDpParts, status);
         }
+        WarnOfWideLayerDrops(m.Control, m.Paths, m.Sectors, status);
     } catch (...) {
         // A step that stops the run still lets the component go.
         ReleaseCorrelationComponent(status);

@@ -136,9 +136,10 @@ public:
     //! its shared average, so that the steps of the stack exchange the
     //! trapezoid of what the wall elements take in by conduction; 0 for a
     //! step of the trapezoid's shares or without conduction. The fluxes of
-    //! a stack sum to the net heat its element conducts in (per unit of
-    //! length, S); the wall's conduction solve spreads S over the films as
-    //! their conductances, a point's part h e with e = S / sum h A' [K].
+    //! a stack sum to the net heat its element conducts in and its heat
+    //! leak (per unit of length, S); the wall's conduction solve spreads S
+    //! over the films as their conductances, a point's part h e with
+    //! e = S / sum h A' [K].
     //! The shared share weighs the stack's film parts, which sum to nothing
     //! at a station, and the conducted parts keep the trapezoid's halves:
     //! the shift is -(f - 1/2) (h(w) e(a) - h(p) e(b)). The elements' net

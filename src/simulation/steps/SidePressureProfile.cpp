@@ -180,14 +180,20 @@ void ComputePathPressureProfile(SideRecord& side, PathRecord& path, SectorTable&
                 sector.StartInletState.Pressure = node.NodeFlowState.Pressure;
                 running = node.NodeDpParts;
             } else {
-                FlowState entering;
-                MixStreamStates(kMixScaledSecond, side.Istream, sector.StartInletState, node.NodeFlowState, share,
-                                entering);
+                // The flow joining at the node and the chain's own flow
+                // meet at their flow-weighted mean pressure, with the parts
+                // weighted alike: the sector's flow is the two together, so
+                // that the chain arriving carries the rest of it. Weighted by
+                // the sector's whole flow against the node's, a low-pressure
+                // gas redistributed out of its partner's layers left its
+                // outlet pressure 1.6 kPa above its inlet pressure less its
+                // drop parts.
                 const Real inflow = sector.InletState.MassFlow;
                 const Real r = inflow > 0.0 ? std::clamp(share * node.NodeFlowState.MassFlow / inflow, 0.0, 1.0) : 0.0;
                 for (Int k = 1; k <= DpPartSet::Extent1; ++k)
                     running(k) = (1.0 - r) * running(k) + r * node.NodeDpParts(k);
-                sector.StartInletState.Pressure = entering.Pressure;
+                sector.StartInletState.Pressure =
+                    (1.0 - r) * sector.StartInletState.Pressure + r * node.NodeFlowState.Pressure;
             }
         }
 

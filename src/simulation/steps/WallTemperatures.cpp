@@ -49,18 +49,22 @@ Int SheetCount(const SolverControlBlock& control) {
     return LayerByLayer(control) ? arrayModel.IgeomPF(kIgeomPFPatternLayers) + 1 : 1;
 }
 
-//! Sets the heat-leak shares per unit width of the sheets of element i's
-//! stack: the share of its heat leak plus `extraPerSheet` [W] each.
+//! Sets the heat-leak shares of the sheets of element i's stack per unit
+//! length of the exchanger and per unit width [W/m2], as the films' terms of
+//! the sheets' balances are: the sheet's share of the element's heat leak
+//! over the element's length, plus `extraPerSheet` [W/m] each.
 void SetStackShares(const SolverControlBlock& control, Int i, Real extraPerSheet, PointTable& points) {
     TridiagonalVector shares{};
     Real total = 0.0;
     DistributeElementHeatLeak(i, SheetCount(control), shares, total);
+    const Real length = ElementLength(i);
+    const auto perLength = [&](Int sheet) { return length > 0.0 ? shares(sheet) / length : 0.0; };
     const Real W = arrayModel.AgeomPF(kAgeomPFEffectiveWidth);
-    points(i).HeatLeakShare = (shares(1) + extraPerSheet) / W;
+    points(i).HeatLeakShare = (perLength(1) + extraPerSheet) / W;
     Int walked = 0;
     Int sheet = 1;
     for (Int p = NextInStack(points, i, walked); p != 0; p = NextInStack(points, p, walked))
-        points(p).HeatLeakShare = (shares(++sheet) + extraPerSheet) / W;
+        points(p).HeatLeakShare = (perLength(++sheet) + extraPerSheet) / W;
 }
 
 //! The film conductance per unit width of a chain of fluid points and its
@@ -180,16 +184,25 @@ void SolveTridiagonal(const TridiagonalVector& a, TridiagonalVector& b, const Tr
     }
 }
 
-Real ElementHeatLeak(Int element) {
-    // The axial station table holds the heat leak per unit length [W/m]; an
-    // element reaches half-way to each neighbouring position, so that the
+Real ElementLength(Int element) {
+    // An element reaches half-way to each neighbouring position, so that the
     // elements' leaks add up to the trapezoid integral of the profile.
     const ArrayModel& am = arrayModel;
     const Int n = gridCounts.words(kGridAxialPoints);
     const auto z = [&](Int i) { return am.AxialGridPositions(i); };
     const Real before = element > 1 ? z(element) - z(element - 1) : 0.0;
     const Real after = element < n ? z(element + 1) - z(element) : 0.0;
-    return am.AxialTemperatureEnvelope(kAxialStationHeatLeak, element) * 0.5 * (before + after);
+    return 0.5 * (before + after);
+}
+
+Real ElementHeatLeak(Int element) {
+    // The axial station table holds the heat leak per unit length [W/m].
+    return arrayModel.AxialTemperatureEnvelope(kAxialStationHeatLeak, element) * ElementLength(element);
+}
+
+Real ElementHeatLeakPerLength(Int element) {
+    const Real length = ElementLength(element);
+    return length > 0.0 ? Wall(kWallHeatLeak, element) / length : 0.0;
 }
 
 void DistributeElementHeatLeak(Int element, Int sheets, TridiagonalVector& shares, Real& total) {
@@ -293,7 +306,7 @@ void SolveAxialWallConduction(const SolverControlBlock& control, PointTable& poi
         a(i) = -t.previous / t.length;
         b(i) = Wall(kWallFilmConductanceSum, i) + (t.previous + t.next) / t.length;
         c(i) = -t.next / t.length;
-        d(i) = Wall(kWallFilmTemperatureSum, i) + Wall(kWallHeatLeak, i);
+        d(i) = Wall(kWallFilmTemperatureSum, i) + ElementHeatLeakPerLength(i);
         x(i) = Wall(kWallTemperature, i);
     }
     Int status = kTridiagonalSolved;
@@ -403,9 +416,10 @@ Int SolveWallTemperatures(const SolverControlBlock& control, const SideTable& si
             }
             if (pass == 2 && layered && mirror == kMirrored && layers > 0) H(layers) *= 2.0;
 
-            // The local balance: the films and the heat leak; with axial
+            // The local balance: the films and the heat leak, both per unit
+            // length of the exchanger and per unit width; with axial
             // conduction the second pass takes the conduction solve's value.
-            const Real K = Wall(kWallHeatLeak, i) / W;
+            const Real K = ElementHeatLeakPerLength(i) / W;
             Real Tw = Wall(kWallTemperature, i);
             if (pass == 1 || !conduction) {
                 if (Sw > 0.0)

@@ -44,10 +44,20 @@ inline Int WallCellNumber(Int group, Int i, Int w, Int elements, Int cells) {
     return ((group - 1) * elements + i - 1) * cells + w;
 }
 
+//! The length of wall element `element`: half the distance to each
+//! neighbouring axial position [m].
+Real ElementLength(Int element);
+
 //! The heat leak of wall element `element` [W]: the heat leak per unit length
-//! of its axial position times the element's length, half the distance to
-//! each neighbouring position.
+//! of its axial position times the element's length.
 Real ElementHeatLeak(Int element);
+
+//! The heat leak of wall element `element` per unit length of the exchanger
+//! [W/m]: its `WallElementTable` item 1 over its length (0 for an element of
+//! no length). The wall's balances sum the films per unit length (`AreaL` is
+//! per metre), and take the leak so: the films then pass the element's leak
+//! over its length, as the march integrates their fluxes.
+Real ElementHeatLeakPerLength(Int element);
 
 //! Shares the heat leak of wall element `element` among `sheets` parting
 //! sheets (shares 1 to sheets): with one sheet all of it; otherwise the cap

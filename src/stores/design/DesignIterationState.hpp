@@ -117,8 +117,10 @@ struct DesignIterationState {
     PerCaseInt CaseGainsStoppedStream{};
     PerCaseInt CaseLayerBalance{};
     //! Per saved case the first stream whose redistributor leaves no room for
-    //! its partner's distributor in the case's core (0 none).
+    //! the distributor of a stream whose layers it shares in the case's core
+    //! (0 none), and that stream.
     PerCaseInt CaseRedistributorWithoutRoom{};
+    PerCaseInt CaseRedistributorCutBeside{};
     //! 1 when the nozzle sizing limited the header sizes at end A (1) or B (2).
     IntArray1<2> HeaderReduced{};
     //! Word 1 the most nozzles per header, word 2 1 when a count changed.
@@ -148,6 +150,9 @@ struct DesignIterationState {
     Int ProfileChanged = 0;
     Real OverallAreaMargin = 0.0;
     Int SeriesLengthsFit = 0;
+    //! The shortest length that the two ends of a core (distributors and end
+    //! bars) took in a pass of the search so far [m]; 0 before the first.
+    Real ShortestCoreEnds = 0.0;
     Int LayersChangedTwoBack = 0;
     Int LayersChangedFourBack = 0;
     Int DesignOutcome = 0;
@@ -168,10 +173,13 @@ struct DesignIterationState {
     //! estimate carries the wider error of a redistribution into the layers
     //! of two side streams, else 0.
     PerStreamInt PassTwoSetStreams{};
-    //! The first stream whose redistributor leaves no room for its partner's
-    //! distributor in the core of the pass just concluded (0 none): such a
-    //! core does not bear out the pass's drops.
+    //! The first stream whose redistributor leaves no room for the
+    //! distributor of a stream whose layers it shares in the core of the pass
+    //! just concluded, cut short by enough to take its drop past its
+    //! allowance (0 none): such a core does not bear out the pass's drops;
+    //! and the stream beside whose distributor it is cut.
     Int PassRedistributorWithoutRoom = 0;
+    Int PassRedistributorCutBeside = 0;
     Int DesignSearchDone = 0;
     Int NextParallelCount = 0;
     Int NextSeriesCount = 0;

@@ -37,6 +37,12 @@ struct SizingPassWork {
     //! redistribution: written by the end losses before each pass, 0 for a
     //! stream without a redistributor.
     PerStream RedistributorLoss{};
+    //! The composite point at which the latest sizing's pressure profile of
+    //! the stream took the change across its redistribution (0: none), and
+    //! that change [Pa]: the profile holds it from that point on, in the
+    //! stream's flow direction.
+    IntArray1<kStreamCapacity> RedistributionStepPoint{};
+    PerStream RedistributionStep{};
 
     //! The redistributions the latest pass placed for the next iteration,
     //! taken up at its start (`ApplyPlacedRedistributions`): until then
@@ -56,6 +62,12 @@ struct SizingPassWork {
     //! distributor: the core as sized cannot be built, and the hand-over cuts
     //! the redistributor's other side short.
     IntArray1<kStreamCapacity> RedistributorWithoutRoom{};
+    //! Per stream the share of its redistributor's length the hand-over
+    //! cuts at that point (0 where it leaves room), and the stream beside
+    //! whose distributor it is cut (its partner or its partner's partner, 0
+    //! none).
+    PerStream RedistributorCutShare{};
+    IntArray1<kStreamCapacity> RedistributorCutBeside{};
 
     // Per design section.
     PerSection SectionLengthFactor{};

@@ -4,10 +4,19 @@
 
 #include "stores/Codes.hpp"
 #include "stores/ResetStore.hpp"
+#include "stores/StoreOnFirstUse.hpp"
 
 namespace pf {
 
 ExchangeArea exchangeArea;
+
+namespace {
+StoreOnFirstUse<InputItemStore> asGiven;
+}  // namespace
+
+const InputItemStore& inputAsGiven() { return asGiven.Get(); }
+
+void TakeInputAsGiven() { asGiven.Get() = exchangeArea.items; }
 
 void ResetExchangeArea() {
     // Each part rebuilt in place: none has an initialiser of its own in the
@@ -19,6 +28,7 @@ void ResetExchangeArea() {
     ResetStore(exchangeArea.streamNames);
     ResetStore(exchangeArea.finNames);
     ResetStore(exchangeArea.hostFilePaths);
+    ResetStore(exchangeArea.titleLines);
     exchangeArea.stopRequest.store(0, std::memory_order_relaxed);
 }
 

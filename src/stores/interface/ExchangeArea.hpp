@@ -94,6 +94,8 @@ struct ExchangeArea {
     static constexpr Int StreamCount = kStreamCapacity;
     static constexpr Int FinCount = 20;
     static constexpr Int HostPathCount = 8;
+    static constexpr Int TitleLines = 4;
+    static constexpr Int TitleLength = 68;
     static constexpr Int RunControlWords = 10;
 
     InputItemStore items;
@@ -108,6 +110,11 @@ struct ExchangeArea {
     //! 4 generated deck, 5-8 carried only. Reset to NUL + blanks, status 0
     //! (then 1 the file exists, 4 used, 6 looked up and not used).
     TextItems<HostPathCount, 360, true, 0> hostFilePaths;
+    //! `InputTitleLines`: the text of the deck's title lines, columns 5 to 72:
+    //! 1 line 002 (the job name and the title), 2-4 lines 003 to 005. The deck
+    //! import fills them and the deck writer writes them back. Reset to
+    //! blanks, status 0.
+    TextItems<TitleLines, TitleLength, false, 0> titleLines;
     //! `RunControlVector`: ten words, all 0 after the reset. Word 1, the stop
     //! request, is held in `stopRequest` so that it can be written from another
     //! thread; `runControl(1)` is not used. Words 2-10 have no reader.
@@ -119,6 +126,14 @@ struct ExchangeArea {
 };
 
 extern ExchangeArea exchangeArea;
+
+//! `InputAsGiven`: the input item store as the run's input gave it, taken by
+//! the run driver just before the input checks fill in their defaults and
+//! derived values. The deck writer writes it back, so that a written deck
+//! holds the user's input and reads back to the same case.
+const InputItemStore& inputAsGiven();
+//! Takes the input item store as it stands now into `InputAsGiven`.
+void TakeInputAsGiven();
 
 //! Resets the exchange area to its not-given state: every part is rebuilt from
 //! its initialisers but the stop request word, which is stored (cleared), never

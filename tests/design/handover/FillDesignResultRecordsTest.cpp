@@ -242,9 +242,14 @@ TEST_F(DesignRecords, StreamValuesAndEndConditions) {
     Run();
     const SimulationResults& sr = simulationResults();
     const Real D = 7500.0;  // the two units' end pressures
-    EXPECT_DOUBLE_EQ(sr.RRstream(kRRstreamTotalPressureDrop, kHot), D);
-    EXPECT_DOUBLE_EQ(sr.RRstream(kRRstreamPressureChange, kHot), -D);
-    EXPECT_DOUBLE_EQ(sr.RRpThx(kEndPressure, kOutletEnd, kHot), 5.0e5 - D);
+    // The whole change, as a rating's: the friction and the gravity of the
+    // ends (both in D for this stream, whose drop counts its gravity), and
+    // the acceleration, the dynamic head's rise from the first step (10 Pa)
+    // to the last (40 Pa).
+    const Real change = -D - 30.0;
+    EXPECT_DOUBLE_EQ(sr.RRstream(kRRstreamTotalPressureDrop, kHot), -change);
+    EXPECT_DOUBLE_EQ(sr.RRstream(kRRstreamPressureChange, kHot), change);
+    EXPECT_DOUBLE_EQ(sr.RRpThx(kEndPressure, kOutletEnd, kHot), 5.0e5 + change);
     // h_out = h_in + Q / m = 1000 + 2e6 / 10.
     EXPECT_DOUBLE_EQ(sr.RRpThx(kEndEnthalpy, kOutletEnd, kHot), 201000.0);
     EXPECT_DOUBLE_EQ(sr.RRstream(kRRstreamLiquidFlowIn, kHot), 7.5);

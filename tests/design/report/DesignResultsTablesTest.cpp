@@ -76,6 +76,14 @@ protected:
             c.StreamLayers(s) = 20.0;
             c.MeanLayerLoad(s) = 3000.0;
             c.StreamMeanDeltaT(s) = s == 1 ? -26.8 : 26.8;
+            // The keys of the case: a stream's difference to the wall, its
+            // coefficient and fin efficiency, its distributors' friction at
+            // 0.05 of its allowed drop.
+            CaseStreamResults& keys = results(s);
+            keys.means.deltaT = s == 1 ? 26.8 : -26.8;
+            keys.means.coefficient = 122.37;
+            keys.means.finEfficiency = 0.9;
+            keys.distributorFriction(1) = keys.distributorFriction(2) = -1000.0;
             c.StreamSurfaceArea(s) = 20.0;
             c.StreamMeanFinEfficiency(s) = 0.9;
             c.MainFinSlot(s) = 1;
@@ -98,7 +106,8 @@ protected:
 
     StreamGeometryWork Work() {
         StreamGeometryWork w;
-        ComputeStreamGeometryWork(dc(), kStreams, StreamLayoutArgs{orientation, direction, hotCold, layerSet}, w);
+        ComputeStreamGeometryWork(dc(), kStreams, StreamLayoutArgs{orientation, direction, hotCold, layerSet}, results,
+                                  w);
         return w;
     }
 
@@ -124,6 +133,7 @@ protected:
     Real orientation = 0.0;
     DesignStreamInts direction{}, hotCold{}, layerSet{};
     StreamPropertyTable table{};
+    CaseStreamResultSet results{};
 };
 
 // ---- geometry and performance rows ----
@@ -295,34 +305,44 @@ TEST_F(StreamTables, DeltaTRowFollowsTheTemperatureScale) {
     const struct {
         Int system;
         const char* label;
-        const char* field;  // the hot stream's -26.8 K
-    } cases[] = {{1, " HEAT TRANS.DELTA-T  K ", "        -26.80"},
-                 {2, " HEAT TRANS.DELTA-T  F ", "        -48.24"},
-                 {4, " HEAT TRANS.DELTA-T  K ", "        -26.80"},
-                 {5, " HEAT TRANS.DELTA-T  K ", "        -26.80"}};
+        const char* field;  // the hot stream's 26.8 K above its wall
+    } cases[] = {{1, " HEAT TRANS.DELTA-T  K ", "         26.80"},
+                 {2, " HEAT TRANS.DELTA-T  F ", "         48.24"},
+                 {4, " HEAT TRANS.DELTA-T  K ", "         26.80"},
+                 {5, " HEAT TRANS.DELTA-T  K ", "         26.80"}};
     for (const auto& c : cases) EXPECT_EQ(Field(Row(Geometry(c.system), c.label), 1), c.field) << c.system;
 }
 
-// Mean coefficient Q / (eta0 A dT) with eta0 = (Ap + eta As) / (Ap + As), the
-// overall surface efficiency (Kays and London, Compact Heat Exchangers, 3rd
-// ed., eq. 2-5): Ap 1.68, As 9.68, eta 0.9, 60 kW, 20 m2, 26.8 K give
-// eta0 = 10.392 / 11.36 and h = 60000 x 11.36 / 10.392 / 536 = 122.37 W/(m2 K),
-// whatever signs the hot side's load and difference carry.
-TEST_F(StreamTables, MeanCoefficientIsPositiveOnBothSides) {
-    const struct {
-        Real load, deltaT;
-    } cases[] = {{-60000.0, -26.8}, {60000.0, 26.8}, {-60000.0, 26.8}, {60000.0, -26.8}};
-    for (const auto& c : cases) {
-        calculationStreamData.HeatLoad(1) = c.load;
-        dc().StreamMeanDeltaT(1) = c.deltaT;
-        EXPECT_NEAR(Work().meanCoefficient(1), 122.37, 0.005) << c.load << " " << c.deltaT;
-    }
-    EXPECT_EQ(Field(Row(Geometry(), " MEAN H.T.COEF. W/m2/K "), 1), "          122.");
+// The rows whose quantities the host's keys carry print the keys' values, not
+// the sizing's own: the temperature difference to the wall (`Strm_DeltaTmean`,
+// the stream's less the wall's: the sizing's conductance mean, -26.8 K for the
+// hot stream, is another quantity), the mean coefficient (`Strm_MeanHTC`), the
+// fin efficiency (`Strm_MeanFinEfficiency`) and the distributors' friction
+// (`StrmDp_InletDistributorFriction`, without the acceleration into the main
+// fin that the sizing's end losses count); the whole change adds the
+// acceleration (`Strm_PressureChange`). A stream without them shows 0.
+TEST_F(StreamTables, RowsOfTheKeysQuantitiesPrintTheKeys) {
+    results(1).means.finEfficiency = 0.812;
+    results(1).distributorFriction(1) = -600.0;        // 0.03 of the 20 kPa allowed
+    results(1).distributorFriction(2) = NotGivenReal;  // no distributor of its own
+    results(1).acceleration = -150.0;
+    results(2) = CaseStreamResults{};
+    const Lines lines = Geometry();
+    EXPECT_EQ(Field(Row(lines, " HEAT TRANS.DELTA-T  K "), 1), "         26.80");
+    EXPECT_EQ(Field(Row(lines, " HEAT TRANS.DELTA-T  K "), 2), "          0.00");
+    EXPECT_EQ(Field(Row(lines, " MEAN H.T.COEF. W/m2/K "), 1), "          122.");
+    EXPECT_EQ(Field(Row(lines, " MEAN H.T.COEF. W/m2/K "), 2), "            0.");
     // Btu/(h ft2 F): 122.37 / 5.67826.
     EXPECT_EQ(Field(Row(Geometry(kUnitSystemBritish), " MEAN H.T.C. Btu/hft2F "), 1), "           22.");
-    // A zero difference has no coefficient: 0, not a division by zero.
-    dc().StreamMeanDeltaT(1) = 0.0;
-    EXPECT_EQ(Work().meanCoefficient(1), 0.0);
+    EXPECT_EQ(Field(Row(lines, " MEAN FIN EFFICIENCY - "), 1), "         0.812");
+    EXPECT_EQ(Field(Row(lines, "    IN DISTRIBS.IN/OUT "), 1), "   0.030/0.000");
+    // Of the actual drop, 0.5 of the allowed: 0.03 / 0.5.
+    const Lines actual = Geometry();
+    const auto at = std::find(actual.begin(), actual.end(), " FRACTION OF ACTUAL DP USED ");
+    ASSERT_NE(at, actual.end());
+    EXPECT_EQ(Field(*(at + 1), 1), "   0.060/0.000");
+    // -0.5 x 20 kPa less 150 Pa of acceleration: -0.1015 bar.
+    EXPECT_EQ(Field(Row(lines, " TOTAL PRESS.CHANGE  \" "), 1), "       -0.1015");
 }
 
 // Conversion factors against NIST Special Publication 811 (2008), appendix B:

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "correlations/FinPerformance.hpp"
+#include "correlations/FinRecordGeometry.hpp"
 #include "stores/Codes.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/correlations/FinRecords.hpp"
+#include "stores/design/StreamLayoutInput.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "stores/geometry/FinTypeData.hpp"
@@ -36,6 +39,7 @@ protected:
     }
     void TearDown() override { ResetAll(); }
     static void ResetAll() {
+        ResetStore(streamLayoutInput);
         ResetStore(finTypeData);
         ResetStore(finGeometryInput);
         ResetStore(finRecords);
@@ -242,6 +246,53 @@ TEST_F(FinPerformance, AnInputRecordIsCompletedInItsOwnUnits) {
     EXPECT_NEAR(Word(1, 9), 590.0, 1e-9);
     EXPECT_NEAR(Word(1, 10), 0.05, 1e-12);
     EXPECT_EQ(finTypeData.LastPerformancePoint(1), 16);
+}
+
+// The design example's plain fin (6.35 mm high, 0.2 mm thick, 591 per m)
+// with the example's flat factors at two Reynolds numbers, its record in
+// each unit system of the fin input: metres (a host's keys), millimetres and
+// fins per metre (an SI deck), inches and fins per inch (a British deck).
+// The fin carries its slot number as its code number, as the input check
+// gives every input fin. The correlation ranges of its points, and so the
+// warnings and the lines that print them, are those of the fin: the same in
+// every unit system, and the same as for a record without a code number.
+// The unit of the record once followed the code number (millimetres for
+// any): the fin of the keys was taken 1,000 times too small, the British one
+// 25.4 times, and the British deck gave other warnings than the SI deck.
+TEST_F(FinPerformance, TheRangesOfAnInputFinAreTheSameInEveryUnitSystem) {
+    struct Units {
+        Int system, code;
+        Real length, frequency;  //!< the record's height per metre, fins per fin per metre
+    };
+    const Units kUnits[] = {{kUnitSystemInternalSI, 0, 1.0, 1.0},
+                            {kUnitSystemInternalSI, 1, 1.0, 1.0},
+                            {kUnitSystemSI, 1, 1000.0, 1.0},
+                            {kFinUnitsInches, 1, 1.0 / 0.0254, 0.0254}};
+    std::vector<std::vector<std::string>> printed;
+    std::vector<Int> warnings;
+    for (const Units& u : kUnits) {
+        ResetAll();
+        status = RunStatus{};
+        finGeometryInput.DeckFinDataFlag = u.system;
+        calculationStreamData.FinDataOption = 1;
+        calculationStreamData.FinCodeNumber(1) = u.code;
+        calculationStreamData.FinPrandtlCorrection(1) = 1.0;  // the check's default: every point judged
+        streamLayoutInput.FinCorrelationWord = kFirstFinCorrelations;
+        Record(1, 1, {{1000.0, 0.02, 0.005}, {5000.0, 0.02, 0.005}});
+        Word(1, 7) = 0.00635 * u.length;
+        Word(1, 8) = 0.0002 * u.length;
+        Word(1, 9) = 591.0 * u.frequency;
+        finTypeData.FinType(1) = kFinTypePlain;
+        ReportUnits units;
+        SetFinPerformanceData(units.pc, 0, 1, finGeometryInput, status);
+        warnings.push_back(status(kRunWarnings));
+        printed.push_back(units.Lines(ReportUnits::kPrinter));
+    }
+    EXPECT_GT(warnings[0], 0);
+    for (std::size_t k = 1; k < printed.size(); ++k) {
+        EXPECT_EQ(warnings[k], warnings[0]) << k;
+        EXPECT_EQ(printed[k], printed[0]) << k;
+    }
 }
 
 }  // namespace

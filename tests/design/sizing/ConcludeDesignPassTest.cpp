@@ -46,6 +46,9 @@ struct Pass {
     //! Stream 1 is one of a redistribution into two side streams' layers,
     //! whose estimate carries the wider error.
     bool twoSets = false;
+    //! The limit on exchangers in parallel an earlier too-long pass lowered
+    //! (0: the search's own).
+    Int loweredLimit = 0;
 };
 
 struct Decision {
@@ -78,6 +81,10 @@ Decision Conclude(PrintControl& pc, Int traceUnit, Pass p) {
     st.PassDutyShift(1) = p.dutyShift;
     st.PassRedistributorWithoutRoom = p.redistributorWithoutRoom;
     st.PassTwoSetStreams(1) = p.twoSets ? 1 : 0;
+    if (p.loweredLimit > 0) {
+        passConclusionState.MaxParallelCount = p.loweredLimit;
+        passConclusionState.ParallelLimitReset = 1;
+    }
     Decision d;
     st.CaseSaveStatus = d.status;
     st.DesignSearchDone = d.done;
@@ -118,7 +125,7 @@ const ConclusionCase kConclusions[] = {
      {" *** EXCHANGER(S) TOO LONG: INCREASE FLOW AREAS TO REDUCE LENGTH",
       "     ALSO RESET MAX. PERMITTED EXCHANGERS IN PARALLEL TO  2"},
      {" Design completed:  1 exchangers in parallel, 1 in series",
-      "  length is 1.3 times maximum, depth is  0.8 times maximum", "  design saved as Design number  1"}},
+      "  length is   1.3 times maximum, depth is  0.8 times maximum", "  design saved as Design number  1"}},
     {"widenedAndFittingEndsInSeriesDecision",
      Pass{.nextCase = 2, .length = 4.5, .mode = kWidenByTenPercent, .explore = 1},
      Decision{kCaseGood, 1, 1, kSeriesLimitReached, kWidenByTenPercent, 1},
@@ -130,7 +137,7 @@ const ConclusionCase kConclusions[] = {
      Decision{kCaseOversize, 0, 2, 1, kSeriesAvoidanceOff, 0},
      {" *** EXCHANGER TOO DEEP: WILL INCREASE NUMBER IN PARALLEL TO  2"},
      {" Design completed:  1 exchangers in parallel, 1 in series",
-      "  length is 0.8 times maximum, depth is  2.5 times maximum", "  design saved as Design number  1"}},
+      "  length is   0.8 times maximum, depth is  2.5 times maximum", "  design saved as Design number  1"}},
     // A pass within its drops but too deep that is not kept claims nothing:
     // the next pass has more cores in parallel.
     {"tooDeepLaterPassIsNotSavedAndClaimsNothing",
@@ -138,7 +145,7 @@ const ConclusionCase kConclusions[] = {
      Decision{kCaseNotSaved, 0, 4, 1, kSeriesAvoidanceOff, 0},
      {" *** EXCHANGER TOO DEEP: WILL INCREASE NUMBER IN PARALLEL TO  4"},
      {" Design completed:  1 exchangers in parallel, 1 in series",
-      "  length is 0.8 times maximum, depth is  5.0 times maximum", "  design not saved: need more in parallel"}},
+      "  length is   0.8 times maximum, depth is  5.0 times maximum", "  design not saved: need more in parallel"}},
     // At the most exchangers in parallel the search may try (40) it ends:
     // more would be needed, and a nozzle loss alone above the drop fails.
     {"tooDeepAtTheMostInParallel",
@@ -146,7 +153,7 @@ const ConclusionCase kConclusions[] = {
      Decision{kCaseOversize, 1, 40, kSeriesLimitReached, kSeriesAvoidanceOff, 0},
      {" *** EXCHANGER TOO DEEP: BUT MAXIMUM 40 IN PARALLEL ALLOWED", kDone},
      {" Design completed: 40 exchangers in parallel, 1 in series",
-      "  length is 0.8 times maximum, depth is  1.2 times maximum", "  design saved as Design number  3"}},
+      "  length is   0.8 times maximum, depth is  1.2 times maximum", "  design saved as Design number  3"}},
     {"moreLayersNeededAtTheMostInParallel",
      Pass{.nextCase = 3, .outcome = kOutcomeFailed, .parallel = 40.0},
      Decision{kCaseUnconverged, 1, 40, kSeriesLimitReached, kSeriesAvoidanceOff, 0},
@@ -170,7 +177,7 @@ const ConclusionCase kConclusions[] = {
      Decision{kCaseOversizeUnconverged, 0, 2, 1, kSeriesAvoidanceOff, 0},
      {" *** EXCHANGER TOO DEEP: WILL INCREASE NUMBER IN PARALLEL TO  2"},
      {" Design completed:  1 exchangers in parallel, 1 in series",
-      "  length is 0.8 times maximum, depth is  1.5 times maximum",
+      "  length is   0.8 times maximum, depth is  1.5 times maximum",
       "  failure: pressure drops high and/or area too low", "  design saved as Design number  1"}},
     // A core a rating of which would move a stream's outlet by more than 1 K,
     // or its duty by more than 2 %, with the estimate's error allowed for,
@@ -238,6 +245,41 @@ const ConclusionCase kConclusions[] = {
      {" *** MORE LAYERS NEEDED: BUT EXCHANGERS IN PARALLEL PRESET TO  2", kDone},
      {" Design completed:  2 exchangers in parallel, 1 in series", "  failure: pressure drops high and/or area too low",
       "  design saved as Design number  2"}},
+    // The limit a too-long pass lowered to twice its exchangers in parallel
+    // is lifted where a later pass needs more: a widened pass still too long
+    // goes on in parallel (at the limit, doubling it), and so does one short
+    // of layers at the limit; preset, it still ends the search.
+    {"widenedStillTooLongGoesOnInParallel",
+     Pass{.nextCase = 3,
+          .outcome = kOutcomeAcceptable,
+          .length = 6.0,
+          .parallel = 4.0,
+          .mode = kWidenByTwentyPercent,
+          .loweredLimit = 4},
+     Decision{kCaseOversize, 0, 5, 1, kSeriesAvoidanceOff, 1},
+     {" *** EXCHANGER(S) STILL TOO LONG: INCREASE EXCHANGERS IN PARALLEL TO  5"},
+     {" Design completed:  4 exchangers in parallel, 1 in series",
+      "  length is 1.2 times maximum, depth is  0.8 times maximum",
+      "  pressure drops not used,to avoid exchangers in series", "  design saved as Design number  3"}},
+    {"moreLayersNeededAtALoweredLimitGoesOn",
+     Pass{.nextCase = 3, .outcome = kOutcomeFailed, .parallel = 4.0, .loweredLimit = 4},
+     Decision{kCaseNotSaved, 0, 5, 1, kSeriesAvoidanceOff, 0},
+     {" *** MORE LAYERS NEEDED: INCREASE EXCHANGERS IN PARALLEL TO  5"},
+     {" Design completed:  4 exchangers in parallel, 1 in series", "  failure: pressure drops high and/or area too low",
+      "  design not saved: need more in parallel"}},
+    {"widenedStillTooLongWithItsCountPresetEnds",
+     Pass{.nextCase = 3,
+          .outcome = kOutcomeAcceptable,
+          .preset = 1,
+          .length = 6.0,
+          .parallel = 4.0,
+          .mode = kWidenByTwentyPercent,
+          .loweredLimit = 4},
+     Decision{kCaseOversize, 1, 4, kSeriesLimitReached, kWidenByTwentyPercent, 1},
+     {kDone},
+     {" Design completed:  4 exchangers in parallel, 1 in series",
+      "  length is 1.2 times maximum, depth is  0.8 times maximum",
+      "  pressure drops not used,to avoid exchangers in series", "  design saved as Design number  3"}},
     {"parallelPresetNeedsSeries",
      Pass{.nextCase = 2, .outcome = kOutcomeFailed, .preset = 1, .parallel = 2.0},
      Decision{kCaseUnconverged, 1, 2, kSeriesLimitReached, kSeriesAvoidanceOff, 0},
@@ -365,7 +407,7 @@ TEST(ConcludeDesignPass, ANozzleLossAloneAboveTheDropNamesTheNextPass) {
               0);
 }
 
-TEST(ConcludeDesignPass, TheParallelLimitIsLoweredOncePerSearch) {
+TEST(ConcludeDesignPass, TheParallelLimitIsLoweredOncePerSearchAndLiftedWhereAPassNeedsMore) {
     ResetStore(passConclusionState);
     ReportUnits units;
     HostTextCapture host;
@@ -373,14 +415,22 @@ TEST(ConcludeDesignPass, TheParallelLimitIsLoweredOncePerSearch) {
     Pass tooLong{.length = 5.5, .parallel = 3.0};
     Conclude(units.pc, 0, tooLong);
     EXPECT_EQ(passConclusionState.MaxParallelCount, 6);
-    // Unconverged at 6: no more in parallel allowed, so exchangers in series
-    // would be needed.
-    Pass atLimit{.nextCase = 2, .outcome = kOutcomeFailed, .parallel = 6.0};
+    // Too long again at 4: lowered once only.
+    Conclude(units.pc, 0, Pass{.nextCase = 2, .length = 5.5, .parallel = 4.0});
+    EXPECT_EQ(passConclusionState.MaxParallelCount, 6);
+    // Unconverged at 6: the lowered limit is lifted, to twice itself, and
+    // the search goes on to 7 in parallel; before, it ended there, over its
+    // size limits, where more in parallel were a design.
+    Pass atLimit{.nextCase = 3, .outcome = kOutcomeFailed, .parallel = 6.0};
     const Decision d = Conclude(units.pc, 0, atLimit);
-    EXPECT_EQ(d.nextParallel, 6);
-    EXPECT_EQ(d.nextSeries, kSeriesLimitReached);
-    EXPECT_EQ(d.done, 1);
-    EXPECT_EQ(d.status, kCaseUnconverged);
+    EXPECT_EQ(d.nextParallel, 7);
+    EXPECT_EQ(d.nextSeries, 1);
+    EXPECT_EQ(d.done, 0);
+    EXPECT_EQ(passConclusionState.MaxParallelCount, 12);
+    // Lifted no further than the search's own limit.
+    Conclude(units.pc, 0, Pass{.nextCase = 4, .outcome = kOutcomeFailed, .parallel = 12.0});
+    Conclude(units.pc, 0, Pass{.nextCase = 5, .outcome = kOutcomeFailed, .parallel = 24.0});
+    EXPECT_EQ(passConclusionState.MaxParallelCount, PassConclusionState::UnlimitedParallelCount);
     // A new search starts at 40 again.
     Conclude(units.pc, 0, Pass{});
     EXPECT_EQ(passConclusionState.MaxParallelCount, PassConclusionState::UnlimitedParallelCount);

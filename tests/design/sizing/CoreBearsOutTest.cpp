@@ -117,5 +117,36 @@ TEST(TwoSetRedistributionStreams, MarksTheStreamItsPartnerAndItsPartnersPartner)
     }
 }
 
+// A redistributor cut short by the hand-over withholds its pass's claim of
+// the drops only where the cut can take its stream's drop past the
+// allowance: the drop raised by the loss across the redistribution times
+// cut / (1 - cut) and by the stream's drop margin. A gas at 37 % of its
+// allowance with a third of its redistributor cut off keeps the claim (a
+// rating of such a core found its drop as designed); the same cut at 98 %,
+// or a cut of 92.5 % (90 mm cut to 6.7 mm, rated 332 % of the allowance)
+// at 50 %, does not. A cut beyond 95 % is judged as 95 %; none, or no
+// allowance, never withholds.
+TEST(RedistributorCutTakesDropPast, OnlyWhereTheRaisedDropLeavesTheAllowance) {
+    struct Case {
+        const char* label;
+        Real dropFraction, loss, allowed, cut, margin;
+        bool past;
+    };
+    for (const Case& c : {
+             Case{"a third cut off at 37 %", 0.37, -2000.0, 2.5e4, 1.0 / 3.0, 0.0125, false},
+             Case{"a third cut off at 98 %", 0.98, -2000.0, 2.5e4, 1.0 / 3.0, 0.0125, true},
+             Case{"nearly whole at 50 %", 0.5, -2000.0, 2.5e4, 0.925, 0.0125, true},
+             // 0.95 + 0.04 / 0.96 = 0.9917: within the allowance, past it
+             // with a margin of 1 %.
+             Case{"within, without margin", 0.95, -1000.0, 1.0e3, 0.04, 0.0, false},
+             Case{"past, with its margin", 0.95, -1000.0, 1.0e3, 0.04, 0.01, true},
+             // 0.5 + 0.95 / 0.05 * 0.02 = 0.88, not 0.5 + 0.999 / 0.001 * 0.02.
+             Case{"a cut beyond 95 %", 0.5, -20.0, 1000.0, 0.999, 0.0, false},
+             Case{"no cut", 0.999, -2000.0, 2.5e4, 0.0, 0.0, false},
+             Case{"no allowance", 0.5, -2000.0, 0.0, 0.5, 0.0, false},
+         })
+        EXPECT_EQ(RedistributorCutTakesDropPast(c.dropFraction, c.loss, c.allowed, c.cut, c.margin), c.past) << c.label;
+}
+
 }  // namespace
 }  // namespace pf

@@ -13,6 +13,7 @@
 #include "stores/design/DesignControl.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/HeaderNozzleLossTable.hpp"
+#include "stores/design/SizingPassWork.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/DistributorWork.hpp"
@@ -397,6 +398,9 @@ struct RedistributorCall {
     Int padFin;
 };
 std::vector<RedistributorCall> redistributorCalls;
+//! The intermediate distributor's friction at pressure p, where a case sets
+//! it; -200 Pa otherwise.
+Real (*intermediateFrictionAt)(Real p) = nullptr;
 
 void ScriptedRedistributorLoss(Int mode, Int stream, Int propertyStream, Int location, Real flow, Real branchFlow,
                                Real pressure, Real temperature, Real quality, Real& total, Real& friction,
@@ -409,7 +413,9 @@ void ScriptedRedistributorLoss(Int mode, Int stream, Int propertyStream, Int loc
          g.FlowPositionArea(stream, 3), g.FlowPositionArea(stream, 4),
          location == kDistributorRedistributor ? g.RedistributorFin1(stream) : g.IntermediateFin2(stream)});
     const bool redistributor = location == kDistributorRedistributor;
-    table(location, kLossMeanFriction) = redistributor ? -100.0 : -200.0;
+    table(location, kLossMeanFriction) = redistributor            ? -100.0
+                                         : intermediateFrictionAt ? intermediateFrictionAt(pressure)
+                                                                  : -200.0;
     table(location, kLossAcceleration) = redistributor ? -20.0 : -10.0;
     total = friction = 0.0;  // the results are not what the loss is built from
 }
@@ -419,8 +425,10 @@ protected:
     void SetUp() override {
         DistributorEndLengthsTest::SetUp();
         redistributorCalls.clear();
+        intermediateFrictionAt = nullptr;
         ResetStore(compositeCurves);
         ResetStore(designStreamArrays);
+        ResetStore(sizingPassWork);
         // The outlet main fin beside a redistributor adds the flow factor of
         // the intermediate end computed last, which an earlier computation
         // leaves behind: every case here starts from none.
@@ -452,8 +460,10 @@ protected:
     }
     void TearDown() override {
         DistributorEndLengthsTest::TearDown();
+        intermediateFrictionAt = nullptr;
         ResetStore(compositeCurves);
         ResetStore(designStreamArrays);
+        ResetStore(sizingPassWork);
         ResetMembers(distributorWork, &DistributorWork::IntermediateFlowFactor);
     }
     void Run() {
@@ -467,7 +477,13 @@ protected:
 
 TEST_F(RedistributorLossesTest, TheOwnLayersAndTheBranchTakeTheirSharesAtThePointsState) {
     Run();
-    ASSERT_EQ(redistributorCalls.size(), 2u);
+    // The branch leaves the partner's layers through the intermediate
+    // distributor: a rating takes its friction at the end of its zone, 200 Pa
+    // on, where the scripted friction is the same and settles.
+    ASSERT_EQ(redistributorCalls.size(), 3u);
+    EXPECT_EQ(redistributorCalls[2].location, kDistributorIntermediate);
+    EXPECT_DOUBLE_EQ(redistributorCalls[2].pressure, 995800.0);
+    redistributorCalls.pop_back();
     const RedistributorCall& r = redistributorCalls[0];
     const RedistributorCall& i = redistributorCalls[1];
     EXPECT_EQ(r.location, kDistributorRedistributor);
@@ -511,6 +527,10 @@ TEST_F(RedistributorLossesTest, AfterThePointTheBranchNarrowsTheOutletMainFin) {
     EXPECT_DOUBLE_EQ(r.flow, 0.5);
     EXPECT_DOUBLE_EQ(r.branchFlow, 1.5);
     EXPECT_DOUBLE_EQ(i.flow, 1.5);
+    // The branch enters the partner's layers beyond the redistributor's
+    // first half, which the whole flow passes: 996,000 Pa less 50 Pa.
+    EXPECT_DOUBLE_EQ(r.pressure, 996000.0);
+    EXPECT_DOUBLE_EQ(i.pressure, 995950.0);
     ASSERT_GT(r.outletMainArea, 0.0);
     EXPECT_DOUBLE_EQ(i.outletMainArea, 0.75 * r.outletMainArea);
     EXPECT_EQ(i.inletMainArea, r.inletMainArea);
@@ -523,13 +543,13 @@ TEST_F(RedistributorLossesTest, AfterThePointTheBranchNarrowsTheOutletMainFin) {
 // left missing afterwards.
 TEST_F(RedistributorLossesTest, MissingMainFinsBesideTheDistributorsAreTheStreamsMainFin) {
     Run();
-    ASSERT_EQ(redistributorCalls.size(), 2u);
+    ASSERT_EQ(redistributorCalls.size(), 3u);
     const RedistributorCall named = redistributorCalls[0];
     SetUp();
     distributorGeometry.InletMainFin(1) = 0;
     distributorGeometry.OutletMainFin(1) = 0;
     Run();
-    ASSERT_EQ(redistributorCalls.size(), 2u);
+    ASSERT_EQ(redistributorCalls.size(), 3u);
     const RedistributorCall& r = redistributorCalls[0];
     ASSERT_GT(r.inletMainArea, 0.0);
     ASSERT_GT(r.outletMainArea, 0.0);
@@ -538,6 +558,64 @@ TEST_F(RedistributorLossesTest, MissingMainFinsBesideTheDistributorsAreTheStream
     EXPECT_DOUBLE_EQ(loss(1), -220.0);
     EXPECT_EQ(distributorGeometry.InletMainFin(1), 0);
     EXPECT_EQ(distributorGeometry.OutletMainFin(1), 0);
+}
+
+// A low-pressure branch leaving the partner's layers through a narrow
+// intermediate distributor whose friction falls as 1/p: -c/p with c = 2e9
+// Pa^2, 20 kPa at the point's 100 kPa. A rating takes it at the end of its
+// zone, where p = 100 kPa - c/p: p = (1e5 + sqrt(1e10 - 4c)) / 2 =
+// 72,360.68 Pa, a friction of 27,639.32 Pa, 38 % more than at the point.
+// The loss is (1 - 3/8)(-100) + 3/4 (-27,639.32 - 10) = -20,799.49 Pa.
+// Nearer the fold, c = 2.4e9 Pa^2 balances at 60 kPa, 40 kPa of friction:
+// -62.5 + 3/4 (-40,010) = -30,070 Pa. With c = 3e9 Pa^2 no pressure balances
+// (c > p^2 / 4): the branch cannot pass its flow, and its loss is the
+// point's whole 100 kPa over its share 3/4: (1 - 3/8)(-100) + 3/4
+// (-133,333.33 - 10) = -100,070 Pa.
+TEST_F(RedistributorLossesTest, ALeavingBranchIsMetAtItsIntermediateDistributorsFarEnd) {
+    inlet(1) = 104000.0;  // 1000 Pa at the inlet end and 3000 Pa of profile to the point
+    intermediateFrictionAt = [](Real p) { return -2.0e9 / p; };
+    Run();
+    EXPECT_NEAR(loss(1), -20799.49, 0.05);
+    ASSERT_GE(redistributorCalls.size(), 3u);
+    EXPECT_DOUBLE_EQ(redistributorCalls[1].pressure, 100000.0);
+    EXPECT_NEAR(redistributorCalls.back().pressure, 72360.68, 0.05);
+
+    SetUp();
+    inlet(1) = 104000.0;
+    intermediateFrictionAt = [](Real p) { return -2.4e9 / p; };
+    Run();
+    EXPECT_NEAR(loss(1), -30070.0, 0.05);
+
+    SetUp();
+    inlet(1) = 104000.0;
+    intermediateFrictionAt = [](Real p) { return -3.0e9 / p; };
+    Run();
+    EXPECT_NEAR(loss(1), -100070.0, 0.01);
+}
+
+// The sizing's profile takes the change across the redistribution as a step
+// at the redistributor: where it took it at or before the point (in the
+// stream's flow direction), the redistribution is met at the pressure
+// before it, the step taken back out (500 Pa here); a step beyond the point
+// is not in the point's pressure.
+TEST_F(RedistributorLossesTest, TheRedistributionIsMetAtThePressureBeforeItsOwnStep) {
+    for (const auto& [stepPoint, pressure] : {std::pair{5, 996500.0}, {4, 996500.0}, {6, 996000.0}, {0, 996000.0}}) {
+        SetUp();
+        sizingPassWork.RedistributionStepPoint(1) = stepPoint;
+        sizingPassWork.RedistributionStep(1) = -500.0;
+        Run();
+        ASSERT_FALSE(redistributorCalls.empty());
+        EXPECT_DOUBLE_EQ(redistributorCalls[0].pressure, pressure) << "step at point " << stepPoint;
+    }
+    // A stream from end B takes the step at and beyond the point in the
+    // other order.
+    SetUp();
+    exchangerBlockData.FlowDirectionSign(1) = -1;
+    sizingPassWork.RedistributionStepPoint(1) = 6;
+    sizingPassWork.RedistributionStep(1) = -500.0;
+    Run();
+    ASSERT_FALSE(redistributorCalls.empty());
+    EXPECT_DOUBLE_EQ(redistributorCalls[0].pressure, 996500.0);
 }
 
 TEST_F(RedistributorLossesTest, TheGeometryIsLeftAsItWas) {

@@ -71,6 +71,10 @@ struct Script {
         //! 1 when the pass ended on a nozzle loss alone above a stream's
         //! allowed drop, more exchangers in parallel to follow.
         Int nozzlesAboveDrop = 0;
+        //! The stream whose redistributor the pass's core cuts short past
+        //! its drop, and the stream beside which (0 none).
+        Int withoutRoom = 0;
+        Int cutBeside = 0;
     };
     std::vector<PassEnd> passEnds = {PassEnd{}};
     //! The area margins of streams 1 and 2 each saved case keeps; none kept
@@ -83,12 +87,16 @@ struct Script {
     //! What else a case save does to the case saved and to the iteration's
     //! state; nothing when empty.
     std::function<void(DesignCase&)> atSave;
+    //! The drop [Pa] of each stream's profile where it leaves its main fin
+    //! that each core sizing leaves (the last repeats); no profile when empty.
+    std::vector<Real> outletDrops;
 
     // What the steps saw.
     std::vector<Int> cyclesPerIteration;  //!< inner cycles of each iteration of every pass
     std::vector<Int> iterationsPerPass;
     std::vector<Real> widthTargetAtCore;  //!< stream 1's width target when the core is sized
-    std::vector<Int> saved;               //!< case numbers saved (-1 a restore)
+    Int endLossEvaluations = 0;
+    std::vector<Int> saved;  //!< case numbers saved (-1 a restore)
 };
 
 Script* script = nullptr;
@@ -112,6 +120,7 @@ void Combine(DesignIterationCall&) {
 void Nothing(DesignIterationCall&) {}
 
 void Losses(DesignIterationCall&) {
+    ++script->endLossEvaluations;
     for (Int s = 1; s <= 2; ++s)
         for (Int j = 1; j <= kEndLossColumns; ++j)
             designIterationState.StreamEndLosses(s, j) = -script->endLoss(s, j) * kAllowed_Pa;
@@ -125,6 +134,16 @@ void Core(DesignIterationCall&) {
     for (Int s = 1; s <= 2; ++s) {
         st.CorePressureDrop(s) = -script->coreDrop * kAllowed_Pa;
         st.StreamAreaMargin(s) = script->coreMargins[static_cast<std::size_t>(s - 1)];
+    }
+    // Stream 1 from end A leaves at the last point, stream 2 from end B at
+    // the first; each profile at its inlet end stays at 0.
+    if (!script->outletDrops.empty()) {
+        const Real drop = Pick(script->outletDrops, script->widthTargetAtCore.size() - 1);
+        CompositeCurves& cc = compositeCurves;
+        cc.StreamPressureProfile(2, 1) = drop;
+        cc.StreamPressureProfile(1, 2) = drop;
+        cc.StreamPressureProfile(1, 1) = 0.0;
+        cc.StreamPressureProfile(2, 2) = 0.0;
     }
 }
 
@@ -150,6 +169,8 @@ void Conclude(DesignIterationCall&) {
     st.NextSeriesCount = e.nextSeries;
     st.SeriesAvoidanceMode = e.mode;
     st.PassNozzlesAboveDrop = e.nozzlesAboveDrop;
+    st.PassRedistributorWithoutRoom = e.withoutRoom;
+    st.PassRedistributorCutBeside = e.cutBeside;
 }
 
 void Save(DesignIterationCall&, Int caseNumber) {
@@ -662,6 +683,93 @@ TEST_F(DesignIteration, AStreamWhoseRatingWouldMoveIsNamed) {
             EXPECT_DOUBLE_EQ(messageLog.realParameters(3, entry), c.outlets[n]);
             EXPECT_DOUBLE_EQ(messageLog.realParameters(4, entry), 100.0 * c.duties[n]);
         }
+    }
+}
+
+// A case whose core cuts a redistributor short past its stream's drop: the
+// review calls it not borne out, the other case OK, and the design handed
+// back (the first, of fewer blocks) names it with warning 384: the design,
+// the stream and the stream beside whose distributor it is cut, its
+// partner's partner here (4: stream 1 shares stream 3's layers and so
+// stream 4's).
+TEST_F(DesignIteration, ACaseWhoseRedistributorIsCutPastItsDropIsNamedAndNotBorneOut) {
+    s.passEnds = {Script::PassEnd{.done = 0, .nextParallel = 2, .withoutRoom = 1, .cutBeside = 4},
+                  Script::PassEnd{.weight = 150.0}};
+    HostTextCapture host;
+    Run();
+    ASSERT_EQ(header.ChosenCase, 1);
+    EXPECT_EQ(host.texts,
+              (std::vector<std::string>{HostTextCapture::Padded("*** Design Review ***"),
+                                        HostTextCapture::Padded("   Design 1,  1 parallel cores, is not borne out"),
+                                        HostTextCapture::Padded("   Design 2,  2 parallel cores, is OK")}));
+    ASSERT_EQ(Logged(), std::vector<Int>{msg::DesignRedistributorWithoutRoom.number});
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 1);
+    EXPECT_EQ(messageLog.integerParameters(2, 1), 1);
+    EXPECT_EQ(messageLog.integerParameters(3, 1), 4);
+}
+
+// The core of an iteration is sized again at its own profile while a sizing
+// moves a stream's pressure where it leaves its main fin (each stream's
+// outlet end: stream 1's last point, stream 2's first) by more than 0.1 %
+// of it against the sizing before it, at most three times more, the end
+// losses each time taken again. From a profile 2 kPa down at 1 MPa: 5, 7
+// and 7.5 kPa move by 3 kPa and 2 kPa, and 0.5 kPa settles (0.05 %); three
+// sizings. Against the first sizing's pressures every later one moves. A
+// profile at the inlet end unmoved, or moves each beyond 0.1 %, give one
+// sizing and four.
+TEST_F(DesignIteration, ACoreIsSizedAgainWhileItsOwnPressuresMove) {
+    s.passEnds = {Script::PassEnd{}};
+    s.outcomes = {kOutcomeConverged};
+    CompositeCurves& cc = compositeCurves;
+    const struct {
+        const char* label;
+        std::vector<Real> drops;
+        std::size_t sizings;
+    } cases[] = {{"settles", {5000.0, 7000.0, 7500.0}, 3},
+                 {"moves on", {5000.0, 10000.0, 20000.0, 30000.0, 40000.0}, 4},
+                 {"unmoved", {2000.0}, 1}};
+    for (const auto& c : cases) {
+        s.widthTargetAtCore.clear();
+        s.endLossEvaluations = 0;
+        cc.CompositePointCount = 2;
+        for (Int k = 1; k <= 2; ++k) {
+            cc.StreamFirstPoint(k) = 1;
+            cc.StreamLastPoint(k) = 2;
+        }
+        cc.StreamPressureProfile(2, 1) = 2000.0;
+        cc.StreamPressureProfile(1, 2) = 2000.0;
+        cc.StreamPressureProfile(1, 1) = 0.0;
+        cc.StreamPressureProfile(2, 2) = 0.0;
+        s.outletDrops = c.drops;
+        s.iterationsPerPass.clear();
+        s.cyclesPerIteration.assign(1, 0);
+        Run();
+        ASSERT_EQ(s.iterationsPerPass, std::vector<Int>{1}) << c.label;
+        EXPECT_EQ(s.widthTargetAtCore.size(), c.sizings) << c.label;
+        // One end-loss evaluation in the inner sizing, one before each retake.
+        EXPECT_EQ(s.endLossEvaluations, static_cast<Int>(c.sizings)) << c.label;
+        ResetStore(designIterationState);
+        ResetStore(passConclusionState);
+        ResetStore(designCaseStore);
+    }
+}
+
+// A stream's drop is judged raised by its drop margin: 0.5 %, or 1.25 %
+// while it is redistributed (not suspended). Both streams at 99.2 % of
+// their allowance: within it raised by 0.5 % (99.70 %), past it raised by
+// 1.25 % (100.44 %), where the rules fail the pass.
+TEST_F(DesignIteration, ARedistributedStreamsDropIsJudgedWithTheWiderMargin) {
+    s.outcomes = {};  // the real layer-count rules
+    s.coreDrop = 0.992;
+    for (const Int code : {Int{0}, -kRedistributedBefore, kRedistributedBefore, kRedistributedAfter}) {
+        ResetStore(designIterationState);
+        ResetStore(passConclusionState);
+        ResetStore(designCaseStore);
+        designStreamArrays.RedistributionCode(1) = code;
+        s.iterationsPerPass.clear();
+        s.cyclesPerIteration.assign(1, 0);
+        Run();
+        EXPECT_EQ(designIterationState.DesignOutcome<kOutcomeAcceptable, code> 0) << code;
     }
 }
 

@@ -475,6 +475,62 @@ TEST(SizeAlongExchanger, ARedistributorCutByMoreThanAHarmlessShareHasNoRoom) {
     EXPECT_EQ(run(partner - 0.3 * step, step), 0);
 }
 
+// The redistributor's other side lies in every layer type the stream
+// shares. Stream 3 shares stream 4's layers before stream 4 starts (point
+// 20), and stream 4 stream 5's before stream 5 starts (point 40), so stream
+// 3 flows in stream 5's layers too: its point leaves room for stream 4's
+// distributor (10 mm) and for stream 5's, here longer by one and a half
+// composite steps than the stretch from point 20 to point 40 (and a side
+// bar) in each. Judged on
+// stream 4's alone, the point lay past stream 5's distributor: the
+// hand-over cut the redistributor's other side short in stream 5's layers
+// (a rating warned 219), and no pass was told. A core sized with that point
+// is told now, with the stream beside which it is cut and the share of the
+// redistributor's length cut off.
+TEST(SizeAlongExchanger, ARedistributionPointLeavesRoomInEveryLayerTypeItEnters) {
+    constexpr Real kOwnLength = 0.05;  // [m]
+    const auto prepare = [](Int point, Real partnersPartnerLength) {
+        std::vector<Stream> streams = HotAndCold();
+        streams.push_back(Stream{.direction = 1, .hot = 1});
+        streams.push_back(Stream{.first = 20, .direction = 1, .hot = 1});
+        streams.push_back(Stream{.first = 40, .direction = 1, .hot = 1});
+        PassArguments a = PreparePass(Curves{}, streams);
+        DesignStreamArrays& ds = designStreamArrays;
+        for (const Int r : {Int{3}, Int{4}}) {
+            ds.RedistributionCode(r) = kRedistributedBefore;
+            ds.RedistributionPartner(r) = r + 1;
+            ds.RedistributionPoint(r) = r == 3 ? point : 35;
+            distributorGeometry.DimensionA(r, kDistributorInlet) = r == 3 ? kOwnLength : 0.01;
+            distributorGeometry.DimensionA(r, kDistributorOutlet) = r == 3 ? kOwnLength : 0.01;
+        }
+        distributorGeometry.DimensionA(5, kDistributorInlet) = partnersPartnerLength;
+        for (const Int s : {Int{4}, Int{5}}) exchangerBlockData.LayersPerStream(s) = 1.0e-6;
+        return a;
+    };
+    prepare(19, 0.01).Run();
+    const Int partnerOnly = designStreamArrays.RedistributionPoint(3);
+    const auto& Z = compositeCurves.LengthProfile;
+    const Real bar = exchangerBlockData.SideBarWidth;
+    const Real longer = Z(40) - Z(20) + 1.5 * (Z(20) - Z(19));
+    ASSERT_GT(Z(40) - longer - bar, 0.0);
+    // Judged on stream 5's distributor as well, the point moves before it.
+    PassArguments a = prepare(partnerOnly, longer);
+    a.Run();
+    EXPECT_EQ(sizingPassWork.RedistributorWithoutRoom(3), 1);
+    EXPECT_EQ(sizingPassWork.RedistributorCutBeside(3), 5);
+    EXPECT_GT(sizingPassWork.RedistributorCutShare(3), 0.05);
+    const Int point = designStreamArrays.RedistributionPoint(3);
+    EXPECT_LT(point, partnerOnly);
+    for (Int pass = 1; pass <= 2; ++pass) {
+        a.Run();
+        const auto& L = compositeCurves.LengthProfile;
+        EXPECT_EQ(designStreamArrays.RedistributionPoint(3), point) << pass;
+        EXPECT_EQ(sizingPassWork.RedistributorWithoutRoom(3), 0) << pass;
+        EXPECT_EQ(sizingPassWork.RedistributorCutShare(3), 0.0) << pass;
+        EXPECT_GE(L(40) - L(point), longer + bar) << pass;
+    }
+}
+
 // The redistributor's port passes the flow of the stream's own layers: its
 // share of every layer it flows in beyond its point, its partner's partner's
 // among them. Stream 3 (2 layers) shares stream 4's layers (3) before stream 4
@@ -542,10 +598,14 @@ TEST(SizeAlongExchanger, ARedistributionWithoutRoomForItsMainFinIsSuspended) {
 // same curves, conductances and point, must give the same profile but for the
 // length added at the point, the same area margins (no heat-transfer length
 // gained or lost, also in a section that an intermediate distributor
-// lengthens too), and a stream running through it its friction over it.
+// lengthens too), and a stream running through it its friction over it;
+// the redistributed stream none, as it has no main fin beside its own
+// redistributor (the loss across it is a step of its own). Stretched over
+// it, a low-pressure gas was designed to a drop up to 5 % above its rating's.
 TEST(SizeAlongExchanger, ARedistributorsLengthJoinsTheCoreWithoutHeat) {
     constexpr Real kOwnLength = 0.05;          // [m]
     constexpr Real kThroughFriction = 1000.0;  // of the cold stream 2 [Pa/m]
+    constexpr Real kOwnFriction = 3000.0;      // of the redistributed stream [Pa/m]
     constexpr Int kPartnerEnd = 13;
     const struct Case {
         Int code;
@@ -587,6 +647,7 @@ TEST(SizeAlongExchanger, ARedistributorsLengthJoinsTheCoreWithoutHeat) {
                 distributorGeometry.DimensionA(r, e) = kOwnLength;
             }
             localDouble.streams[2].friction_Pa_m = kThroughFriction;
+            localDouble.streams[static_cast<std::size_t>(r)].friction_Pa_m = kOwnFriction;
             return a;
         };
         const std::string label = std::to_string(c.code) + (c.twoSections ? " two sections" : " one section");
@@ -602,6 +663,7 @@ TEST(SizeAlongExchanger, ARedistributorsLengthJoinsTheCoreWithoutHeat) {
         const Real L1 = exchangerBlockData.EffectiveLength;
         const DesignStreamReals margin1 = a.margin;
         const Real drop1 = a.coreDrop(2);
+        const Real ownDrop1 = a.coreDrop(r);
 
         a.Run();
         const Int first = c.code == kRedistributedBefore ? point : point + 1;
@@ -614,6 +676,8 @@ TEST(SizeAlongExchanger, ARedistributorsLengthJoinsTheCoreWithoutHeat) {
         EXPECT_NEAR(exchangerBlockData.EffectiveLength, L1 + kOwnLength, 1e-12) << label;
         for (Int s = 1; s <= r + 1; ++s) EXPECT_NEAR(a.margin(s), margin1(s), 1e-12) << label << " stream " << s;
         EXPECT_NEAR(std::fabs(a.coreDrop(2)) - std::fabs(drop1), kThroughFriction * kOwnLength, 1e-9) << label;
+        ASSERT_GT(std::fabs(ownDrop1), 0.0) << label;
+        EXPECT_NEAR(a.coreDrop(r), ownDrop1, 1e-9) << label;
     }
 }
 
@@ -711,6 +775,10 @@ TEST(SizeAlongExchanger, ARedistributorsLossStepsTheProfileBeyondIt) {
                     EXPECT_EQ(compositeCurves.StreamPressureProfile(k, other), profile(k, other)) << label;
             }
             EXPECT_NEAR(compositeCurves.StreamOutletPressureDrop(r), outletDrop - kLoss, 1e-9) << label;
+            // The end losses meet the redistribution at the pressure before
+            // the step: the pass keeps where it took it.
+            EXPECT_EQ(sizingPassWork.RedistributionStepPoint(r), direction == 1 ? joins : joins - 1) << label;
+            EXPECT_EQ(sizingPassWork.RedistributionStep(r), kLoss) << label;
             EXPECT_NEAR(with.coreDrop(r), without.coreDrop(r) + kLoss, 1e-9) << label;
             for (const Int other : {Int{1}, Int{2}, r + 1}) EXPECT_EQ(with.coreDrop(other), without.coreDrop(other));
         }

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "correlations/headers/HeaderHydraulics.hpp"
 #include "design/sizing/SizeAlongExchanger.hpp"
 #include "design/sizing/SizeStreamNozzles.hpp"
+#include "services/messages/MessageTable.hpp"
+#include "services/messages/RecordMessage.hpp"
 #include "stores/ResetStore.hpp"
+#include "stores/design/DesignCaseStore.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/NozzleSizingWork.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/DistributorWork.hpp"
+#include "stores/services/MessageLog.hpp"
 
 namespace pf {
 namespace {
@@ -238,6 +243,62 @@ TEST_F(SizeStreamNozzlesTest, NoHeaderEndSizesNothing) {
     EXPECT_DOUBLE_EQ(distributorGeometry.DimensionB(1, kDistributorInlet), NotGivenReal);
     EXPECT_NEAR(spaceEstimate, 0.4 + 0.01, 1e-12);  // stream 2 alone
     EXPECT_EQ(reduced(kEndA), 0);
+}
+
+// The width fit narrows the end-face ports of an end together and re-checks
+// their bores with the counts kept: a port narrowed from 45.75 to 45.1 mm
+// takes no bore above 40.6 mm, and the 41.14 mm bore its first sizing kept
+// steps down to the next standard bore, 26.64 mm (the loss of its nozzle 5.7
+// times as large). The design handed back warns of each stream end whose
+// free bore leaves its nozzles more than twice their share of the allowed
+// drop (10 % here), where the count rules would add nozzles; not of a share
+// within twice it, a bore given, or the largest bore (the count rules alone
+// hold it).
+TEST_F(SizeStreamNozzlesTest, AWidthFitStepsABoreDownAndTheDesignWarnsOfIt) {
+    W = 0.1;
+    b = 0.005;
+    for (Int s = 1; s <= 2; ++s) {
+        Stream(s, kEndTypeCode, 0.04575);
+        slots(s, kEndA) = s;
+        distributorGeometry.NozzleCount(s, kDistributorInlet) = 1;
+        distributorGeometry.NozzleCount(s, kDistributorOutlet) = 1;
+        distributorGeometry.NozzleDiameter(s, kDistributorInlet) = 0.04114;
+        headerDiameter(s, kDistributorInlet) = 0.04575;
+        headerDiameter(s, kDistributorOutlet) = 0.04575;
+        fraction(s, kDistributorInlet) = 0.17;  // keeps its size
+        dpFractions(s, kInletNozzleShare) = 0.0743;
+    }
+    Run();
+    EXPECT_EQ(reduced(kEndA), 1);
+    EXPECT_NEAR(H(1, kDistributorInlet), 0.04575 * 0.1 / (2.0 * (0.04575 + 0.005)), 1e-12);
+    EXPECT_DOUBLE_EQ(distributorGeometry.NozzleDiameter(1, kDistributorInlet), 0.02664);
+    EXPECT_EQ(distributorGeometry.NozzleCount(1, kDistributorInlet), 1);
+
+    RunStatus status{};
+    ClearMessageLog(status);
+    DesignCase chosen;
+    chosen.NozzleDiameter(1, kDistributorInlet) = 0.02664;
+    chosen.NozzleDiameter(1, kDistributorOutlet) = 0.02664;
+    chosen.NozzleDiameter(2, kDistributorInlet) = 0.02664;
+    chosen.NozzleDiameter(2, kDistributorOutlet) = kStandardNozzleBores.back();
+    for (Int s = 1; s <= 2; ++s)
+        for (Int m = 1; m <= 2; ++m) chosen.NozzleCount(s, m) = 1;
+    chosen.PressureDropFractions(1, kInletNozzleShare) = 0.42;
+    chosen.PressureDropFractions(1, kOutletNozzleShare) = 0.19;
+    chosen.PressureDropFractions(2, kInletNozzleShare) = 0.5;
+    chosen.PressureDropFractions(2, kOutletNozzleShare) = 0.5;
+    designStreamArrays.NozzleBoreGiven(2, kDistributorInlet) = 1;
+    WarnNozzlesOverTheirAllowance(2, 3, chosen, status);
+    ASSERT_EQ(messageLog.entryCount, 1);
+    EXPECT_EQ(messageLog.numbers(1), msg::DesignNozzlesOverAllowance.number);
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 3);
+    EXPECT_EQ(messageLog.integerParameters(2, 1), 1);
+    EXPECT_EQ(messageLog.integerParameters(3, 1), kDistributorInlet);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 1), 42.0);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(2, 1), 10.0);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(3, 1), 0.02664);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(4, 1), 0.04114);
+    ClearMessageLog(status);
 }
 
 }  // namespace

@@ -243,6 +243,23 @@ const ItemCase kItemCases[] = {
      .value = 5.0,
      .realOut = 5.0,
      .intOut = 5},
+    // A list without gaps travels as its lowest and highest code, as a range
+    // does, so that the host's line shows the codes allowed ("(1 / 2)"); one
+    // with a gap has no two numbers that tell it.
+    {.label = "ListWithoutGapsTravelsAsItsEnds",
+     .group = 1,
+     .line = 24,
+     .set = 1,
+     .type = kCodeList,
+     .bounds = {1, 2, 2, 2},
+     .stored = 3.0,
+     .status = 6,
+     .value = 3.0,
+     .run = {1, 1, 0},
+     .message = 4,
+     .messageValue = 3.0,
+     .bound1 = 1.0,
+     .bound2 = 2.0},
     {.label = "ListRejectsACodeInsideItsSpan",
      .group = 1,
      .line = 24,

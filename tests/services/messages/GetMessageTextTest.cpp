@@ -103,6 +103,46 @@ TEST_F(GetMessageTextTest, PlaceholdersInsertWordsAndParameters) {
     EXPECT_EQ(Trimmed(1), " Unknown #XY code");  // not a placeholder: printed as it stands
 }
 
+// A part between "#[n" and "#]n" is kept where integer n is not 0 and left
+// out otherwise, also across records, nested in another part, and up to the
+// end of the message when its close is missing; the message after it is found.
+TEST_F(GetMessageTextTest, PartsAreKeptOrLeftOutByTheirInteger) {
+    OpenWithWords({"#M050", "Over the limits#[2; long#]2#[3#[4,#]4 high#]3.", "#M051", "A#[1 one record",
+                   "and the next#]1 end.", "#M052", "Start#[2 never closed", "#M053", "Next."});
+    const struct {
+        Int i2, i3, i4;
+        const char* shown;
+    } cases[] = {{1, 0, 0, " Over the limits; long."},
+                 {0, 1, 0, " Over the limits high."},
+                 {1, 1, 1, " Over the limits; long, high."},
+                 {0, 0, 1, " Over the limits."}};
+    for (const auto& c : cases) {
+        integers(2) = c.i2;
+        integers(3) = c.i3;
+        integers(4) = c.i4;
+        Int mode = kLookupAfterRewind;
+        numberedUnits.Rewind(kMessageUnit);
+        EXPECT_EQ(Look(50, mode), kLookupComplete);
+        EXPECT_EQ(Trimmed(1), c.shown) << c.i2 << c.i3 << c.i4;
+    }
+    integers(1) = 0;
+    integers(2) = 0;
+    Int mode = kLookupSearch;
+    EXPECT_EQ(Look(51, mode), kLookupComplete);
+    EXPECT_EQ(Trimmed(1), " A end.");
+    mode = kLookupSearch;
+    EXPECT_EQ(Look(52, mode), kLookupComplete);
+    EXPECT_EQ(Trimmed(1), " Start");
+    mode = kLookupSearch;
+    EXPECT_EQ(Look(53, mode), kLookupComplete);
+    EXPECT_EQ(Trimmed(1), " Next.");
+    integers(1) = 1;
+    mode = kLookupAfterRewind;
+    numberedUnits.Rewind(kMessageUnit);
+    Look(51, mode);
+    EXPECT_EQ(Trimmed(1), " A one record and the next end.");
+}
+
 TEST_F(GetMessageTextTest, MarkerInTheLastTwoColumnsEndsTheText) {
     OpenWithWords({"#M040", "Cut here" + std::string(70, ' ') + "#", "never shown"});
     Int mode = kLookupSearch;

@@ -89,6 +89,28 @@ protected:
     const std::string banner = " " + std::string(79, '*');
 };
 
+// Warning 384 names the design, the redistributed stream and the stream
+// beside whose distributor its redistributor is cut; warning 457 the stream,
+// the distributor set and item of its drop breakdown, the part and the
+// inlet pressure it exceeds.
+TEST_F(ListRunMessagesTest, TheRedistributorAndDropPartWarningsNameTheirStreams) {
+    OpenEngineMessageFile();
+    RecordMessage(msg::DesignRedistributorWithoutRoom, status, 2, 1, 4);
+    RecordMessage(msg::DropPartUnphysical, status, 2, 2, 23, 0, -138400.0, 105900.0);
+    ListRunMessages(1, 1);
+    EXPECT_EQ(ScratchText(), "|" + banner + "|" +
+                                 " Design 2: the redistributor of stream 1 ends too near stream 4's section for|"
+                                 " stream 4's distributor and an end bar: the core cuts its other side in stream|"
+                                 " 4's layers short, by enough to take stream 1's drop past its allowance. The|"
+                                 " design claims neither its targets nor its drops.|"
+                                 "|" +
+                                 banner + "|" +
+                                 " Stream 2: item 23 of its pressure-drop breakdown (distributor set 2, 0 the|"
+                                 " stream's own) is -1.384 bar, no loss its flow can take: a rise, or more than|"
+                                 " its inlet pressure of 1.059 bar. The solve held the stream at a pressure floor:|"
+                                 " its drop and pressures are no solution for it.|");
+}
+
 TEST_F(ListRunMessagesTest, MessagesListWithConvertedLabelledValues) {
     OpenEngineMessageFile();
     RecordMessage(msg::AllowedLossNotUsed, status, 3, 0, 0, 0, 2.5e5, 3.0e5, 2.0e5);

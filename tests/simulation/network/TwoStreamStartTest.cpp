@@ -50,6 +50,10 @@ protected:
 // limit and the cold side heated to 400 K decides (200 kW). Two checked
 // streams of -50 and +70 kW share their mean 60 kW as fH = 5/6, fC = 7/6:
 // Qlim = min(200 kW / fC, 100 kW / fH) = 120 kW, giving -100 and +140 kW.
+// A heat leak L reaches the sides besides their duty (cold load = -hot load
+// + L): the cold side takes the hot side's limit and L, and where the cold
+// side's own limit holds, the hot side gives that limit less L. Two checked
+// sides carry the leak in their loads already (-50 + 70 = 20 kW).
 TEST_F(TwoStreamStart, LimitWithoutCross) {
     const struct Case {
         const char* label;
@@ -61,15 +65,26 @@ TEST_F(TwoStreamStart, LimitWithoutCross) {
         Real coldMax;
         Real fH;
         Real fC;
+        Real leak = 0.0;  // [W]
     } cases[] = {
         {"hot limit", kLoadChangeByOutletEnthalpy, kLoadChangeByOutletEnthalpy, 340.0, 330.0, -1.0e5, 1.0e5, 1.0, 1.0},
         {"hot flow carries", kLoadChangeByFlow, kLoadChangeByOutletEnthalpy, 340.0, 330.0, -2.0e5, 2.0e5, 1.0, 1.0},
         {"both checked", kLoadChangeChecking, kLoadChangeChecking, 350.0, 335.0, -1.0e5, 1.4e5, 5.0 / 6.0, 7.0 / 6.0},
+        {"hot limit, heat gained", kLoadChangeByOutletEnthalpy, kLoadChangeByOutletEnthalpy, 340.0, 330.0, -1.0e5,
+         1.05e5, 1.0, 1.0, 5.0e3},
+        {"hot limit, heat lost", kLoadChangeByOutletEnthalpy, kLoadChangeByOutletEnthalpy, 340.0, 330.0, -1.0e5, 0.95e5,
+         1.0, 1.0, -5.0e3},
+        {"cold limit, heat gained", kLoadChangeByFlow, kLoadChangeByOutletEnthalpy, 340.0, 330.0, -1.95e5, 2.0e5, 1.0,
+         1.0, 5.0e3},
+        {"both checked, heat gained", kLoadChangeChecking, kLoadChangeChecking, 350.0, 335.0, -1.0e5, 1.4e5, 5.0 / 6.0,
+         7.0 / 6.0, 2.0e4},
     };
     for (const Case& c : cases) {
         SideRecord hot = GasSide(1000.0, 400.0, c.hotOut, c.hotCode);
         SideRecord cold = GasSide(2000.0, 300.0, c.coldOut, c.coldCode);
-        StartTwoStreamExchanger(SolverControlBlock{}, hot, cold);
+        SolverControlBlock control{};
+        control.HeatLeak = c.leak;
+        StartTwoStreamExchanger(control, hot, cold);
         EXPECT_NEAR(hot.MaxLoad, c.hotMax, 1.0e-6 * std::abs(c.hotMax)) << c.label;
         EXPECT_NEAR(cold.MaxLoad, c.coldMax, 1.0e-6 * c.coldMax) << c.label;
         EXPECT_EQ(hot.MaxLoadEstimate, hot.MaxLoad) << c.label;

@@ -36,8 +36,9 @@ SimulationResults& SR() { return simulationResults(); }
 // Three axial positions 0, 0.5 and 1 m; a stack of three layers of types
 // 1, 2, 1 (type 1 two layers, type 2 one). Type 1's records 4 to 6 carry
 // sector 1 of hot stream 1 from end B (2 kg/s, 400 -> 100 J/kg, its records
-// numbered against the axis); type 2's records 7 to 9 carry sector 2 of cold
-// stream 2 from end A (100 -> 500 J/kg at `coldFlow`).
+// in flow order, numbered against the axis); type 2's records 7 to 9 carry
+// sector 2 of cold stream 2 from end A (100 -> 500 J/kg at 1.5 kg/s). The
+// path of stream k begins at sector k.
 class LayerLoads : public ::testing::Test {
 protected:
     NetworkModel& m = networkModel();
@@ -56,14 +57,20 @@ protected:
         am.Istream(kIstreamFlowDirection, 1) = kFlowFromEndB;
         am.Istream(kIstreamFlowDirection, 2) = kFlowFromEndA;
         for (Int j = 1; j <= N; ++j) SR().ResultPointTable(kResultPointDistanceFromA, j) = 0.5 * (j - 1);
-        Sector(1, 1, 4, 6, 2.0, 400.0, 100.0, {350.0, 250.0, 150.0}, true);
-        Sector(2, 2, 7, 9, 1.5, 100.0, 500.0, {150.0, 300.0, 450.0}, false);
+        Sector(1, 1, 1, 4, 6, 2.0, 400.0, 100.0, {350.0, 250.0, 150.0}, true);
+        Sector(2, 2, 2, 7, 9, 1.5, 100.0, 500.0, {150.0, 300.0, 450.0}, false);
+        m.Control.PathCount = 2;
+        for (Int k = 1; k <= 2; ++k) {
+            m.Paths(k).KnetPath = kPathOfSectors;
+            m.Paths(k).Ifirst = k;
+        }
     }
     void TearDown() override { fixtures::ResetPathTables(); }
-    void Sector(Int s, Int stream, Int first, Int last, Real flow, Real hIn, Real hOut, std::array<Real, 3> h,
+    void Sector(Int s, Int stream, Int type, Int first, Int last, Real flow, Real hIn, Real hOut, std::array<Real, 3> h,
                 bool againstAxis) {
         SectorRecord& sector = m.Sectors(s);
         sector.Isector = s, sector.Istream = stream, sector.Ipoint1 = first, sector.Ipoint2 = last;
+        sector.Info(kSectorInfoLayerType) = type;
         sector.InletState.MassFlow = flow;
         sector.InletState.SpecificEnthalpy = hIn;
         sector.OutletState.SpecificEnthalpy = hOut;
@@ -80,7 +87,7 @@ protected:
         arrayModel.Aoption(kAoptionFirstSplitDistance) = distance;
     }
     Real Load(Int slot, Int t) const { return SR().LayerLoadResults(slot, t); }
-    void Build() { BuildLayerLoadAndZigZagResults(m.Sectors, m.Points); }
+    void Build() { BuildLayerLoadAndZigZagResults(m.Control, m.Paths, m.Sectors, m.Points); }
 };
 
 // Independent check (first law): the hot sector gives up 2 x (400 - 100) =
@@ -131,6 +138,41 @@ TEST_F(LayerLoads, SectionLoadsAddUpToTheTypeTotal) {
     // Section 1 is balanced (300 W each way): its detail curve ends at 0.
     EXPECT_NEAR(SR().ZigZagResults.detail(4, 1), 0.0, 1e-12);
     EXPECT_NEAR(SR().ZigZagResults.detail(2, 1), 3.0 / 600.0 * -150.0, 1e-12);
+}
+
+// After the layer-by-layer replication the path of stream 1 runs through two
+// layer copies of sector 1 (sectors 3 and 4, records 10 to 15, each in flow
+// order from end B, one the parallel chain of the other) at unequal flows,
+// while sector 1 and its records keep the states of the phase before. The
+// loads are the copies' (first law: 1.2 x (400 - 80) + 0.8 x (400 - 150) =
+// 584 W released, not the 600 W of the stale sector), split at 0.5 m:
+// copy 3 releases 1.2 x (120 - 80) + 1.2 x (220 - 120) = 168 W in section 1
+// (positions 1 and 2) and 216 W in section 2, copy 4 0.8 x (180 - 150) +
+// 0.8 x (260 - 180) = 88 W and 112 W.
+TEST_F(LayerLoads, LoadsAreThoseOfTheSectorsThePathsReach) {
+    Sector(3, 1, 1, 10, 12, 1.2, 400.0, 80.0, {340.0, 220.0, 120.0}, true);
+    Sector(4, 1, 1, 13, 15, 0.8, 400.0, 150.0, {360.0, 260.0, 180.0}, true);
+    m.Sectors(3).InextSector = -4;
+    m.Paths(1).Ifirst = 3;
+    Split(0.5);
+    Build();
+    EXPECT_DOUBLE_EQ(Load(kLayerLoadAllLayers, 1), -584.0);
+    EXPECT_DOUBLE_EQ(Load(kLayerLoadPerLayer, 1), -292.0);
+    EXPECT_DOUBLE_EQ(Load(1, 1), -(168.0 + 88.0) / 2.0);
+    EXPECT_DOUBLE_EQ(Load(2, 1), -(216.0 + 112.0) / 2.0);
+    EXPECT_DOUBLE_EQ(Load(kLayerLoadAllLayers, 2), 600.0);
+}
+
+// A sector without points (none of the builds makes one) counts its whole
+// load, 1.5 x (500 - 100) = 600 W, in the section of its outlet position.
+TEST_F(LayerLoads, ASectorWithoutPointsCountsAtItsOutlet) {
+    SectorRecord& sector = m.Sectors(2);
+    sector.Ipoint1 = sector.Ipoint2 = 0;
+    sector.Info(kSectorInfoOutletAxialIndex) = 3;
+    Split(0.5);
+    Build();
+    EXPECT_DOUBLE_EQ(Load(1, 2), 0.0);
+    EXPECT_DOUBLE_EQ(Load(2, 2), 600.0);
 }
 
 // No heat load at all, or a type without layers: the values that would

@@ -66,7 +66,9 @@ ResultGridCalls Recorders() {
         called.emplace_back("pressure drops");
         passedFriction = f, passedGravity = g, passedAcceleration = a;
     };
-    c.layerLoads = [](const SectorTable&, const PointTable&) { called.emplace_back("layer loads"); };
+    c.layerLoads = [](const SolverControlBlock&, const PathTable&, const SectorTable&, const PointTable&) {
+        called.emplace_back("layer loads");
+    };
     c.thermosiphonResults = [] { called.emplace_back("thermosiphon"); };
     c.kettleShell = [](const PathTable&, RunStatus&) { called.emplace_back("kettle"); };
     c.weights = [] { called.emplace_back("weights"); };

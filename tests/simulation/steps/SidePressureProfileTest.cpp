@@ -286,6 +286,29 @@ TEST_F(SidePressureProfileTest, JunctionCarriesPressureAndPartsToTheChainItStart
     EXPECT_DOUBLE_EQ(m.Sides(1).SideDpParts(kDpPartFriction), -3000.0);
 }
 
+TEST_F(SidePressureProfileTest, AFlowJoiningAChainMeetsItAtTheFlowWeightedMeanPressureOfBoth) {
+    // Sector 1 (1 kg/s, -4000 Pa) ends at junction 1, where it joins the
+    // chain of sector 2 (3 kg/s, -1000 Pa) as sector 3 (4 kg/s, -500 Pa)
+    // begins: they meet at 3/4 (-1000) + 1/4 (-4000) = -1750 Pa, the parts
+    // alike, and the outlet pressure is the inlet's less its parts.
+    NetworkModel& m = networkModel();
+    SectorRecord& branch = Sector(1, 1, 1.0, -2000.0, 0.0);
+    branch.InextSector = -2;
+    branch.InodeOut = 1;
+    branch.FlFracNodeOut = 1.0;
+    Sector(2, 4, 3.0, -500.0, 0.0).InextSector = 3;
+    SectorRecord& joined = Sector(3, 7, 4.0, -250.0, 0.0);
+    joined.InodeIn = 1;
+    joined.FlFracNodeIn = 1.0;
+    NodeRecord& node = m.Nodes(1);
+    node.Inode = 1;
+    node.NodeSide = 1;
+    Profile();
+    EXPECT_DOUBLE_EQ(joined.StartInletState.Pressure, kInletPressure - 1750.0);
+    EXPECT_DOUBLE_EQ(m.Sides(1).OutletState.Pressure, kInletPressure - 2250.0);
+    EXPECT_DOUBLE_EQ(m.Sides(1).SideDpParts(kDpPartFriction), -2250.0);
+}
+
 // Header nozzle losses of stream 1 (water at 1 atm, its liquid given a
 // density of 10 kg/m3) through one nozzle of 0.1 m bore (its area with pi
 // taken as 3.14159, as the nozzle correlation does) at 0.785398 kg/s:

@@ -1,8 +1,8 @@
 // Tests of the wall temperatures: the tridiagonal solve against dense
 // elimination, the local balance of one element against the series-resistance
 // result, the flux limit, Fourier conduction along a wall, the mirror sheet,
-// the end-point extrapolation, the heat-leak shares and the cells of a split
-// model.
+// the end-point extrapolation, the heat-leak shares, the films taking the
+// heat leak at its size and the cells of a split model.
 #include "simulation/steps/WallTemperatures.hpp"
 
 #include <gtest/gtest.h>
@@ -185,8 +185,10 @@ protected:
 TEST_F(WallFixture, OneElementBetweenTwoFluidsIsTheSeriesResistanceResult) {
     // Two films in parallel onto one wall node: Tw = (h1 A1 T1 + h2 A2 T2) /
     // (h1 A1 + h2 A2), and with a heat leak Q into the node (sum hA T + Q) /
-    // sum hA (steady energy balance of the node).
-    Grid({0.0});
+    // sum hA (steady energy balance of the node), all per metre of the
+    // exchanger: the films' A' are per metre, and so is the leak of an
+    // element 0.2 m long (half the way to its neighbour), Q / 0.2 m.
+    Grid({0.0, 0.4});
     Stack(1, 11, 1, 500.0, 2.0, 300.0);
     Stack(1, 12, 2, 200.0, 1.5, 250.0);
     Solve();
@@ -198,7 +200,7 @@ TEST_F(WallFixture, OneElementBetweenTwoFluidsIsTheSeriesResistanceResult) {
     EXPECT_EQ(m.Points(12).WallFaceTemperatureDifference, 0.0);
     EXPECT_NEAR(cellGrid().Reals(kCellWallTemperature, 1), expected, 1e-9);
 
-    arrayModel.WallElementTable(kWallHeatLeak, 1) = 130.0;
+    arrayModel.WallElementTable(kWallHeatLeak, 1) = 26.0;  // 130 W/m
     Solve();
     EXPECT_NEAR(m.Points(11).WallTemperature, (500.0 * 2.0 * 300.0 + 200.0 * 1.5 * 250.0 + 130.0) / 1300.0, 1e-9);
 }
@@ -379,14 +381,15 @@ TEST_F(WallFixture, SplitModelGivesEachCellTheBalanceOfItsOwnFilms) {
     }
 
     // A heat leak into the element lifts every cell's wall alike, so that
-    // the cells' films take it up together: sum of hA (Tw - T) = leak.
+    // the cells' films take it up together: sum of hA' (Tw - T) over the
+    // element's 0.5 m = leak.
     arrayModel.WallElementTable(kWallHeatLeak, 1) = 88.0;
     Solve();
     Real absorbed = 0.0;
     for (Int w = 1; w <= 2; ++w) {
         const Real Tw = m.Points(30 + w).WallTemperature;
         EXPECT_EQ(m.Points(20 + 2 * w - 1).WallTemperature, Tw);
-        absorbed += hotFilm * (Tw - hotT[w - 1]) + coldFilm * (Tw - coldT[w - 1]);
+        absorbed += (hotFilm * (Tw - hotT[w - 1]) + coldFilm * (Tw - coldT[w - 1])) * 0.5;
     }
     EXPECT_NEAR(absorbed, 88.0, 1e-9);
 }
@@ -400,7 +403,7 @@ TEST_F(WallFixture, MirrorTwoSheetTakesTheSheetBelowAndDoublesTheLastFilm) {
     Grid({0.0});
     Stack(1, 11, 1, 400.0, 1.0, 300.0);
     Stack(1, 12, 2, 100.0, 1.0, 200.0);
-    m.Points(1).HeatLeakShare = 10.0;  // W = 1: A(1) = 10 W
+    m.Points(1).HeatLeakShare = 10.0;  // W = 1: A(1) = 10 W/m
     m.Points(12).HeatLeakShare = 5.0;  // A(3), unused by the mirror sheet
     Solve();
     const Real H1 = 0.5 * 400.0, H2 = 2.0 * 0.5 * 100.0;
@@ -496,12 +499,67 @@ TEST_F(WallFixture, ElementLeaksAddUpToTheExchangersHeatLeak) {
     EXPECT_EQ(am.WallElementTable(kWallAxialConductance, 1), NotGivenReal);
 }
 
+// The films of every stack take its element's heat leak per metre of the
+// element, as their A' is per metre: over the wall, each element weighed by
+// its length (half the way to each neighbour, as the march's trapezoid
+// weighs its points), the heat the films pass, the sum of A' q, adds up to
+// the exchanger's leak, with or without axial conduction (which moves heat
+// between the elements and adds up to nothing over them) and layer by layer
+// (the sheets taking their shares of the leak). Two streams of different
+// films and temperatures in each stack, on a grid of unequal steps. Taken
+// per element instead, the films passed the leak times each element's
+// length again.
+struct LeakCase {
+    const char* label;
+    bool conduction;
+    bool layered;
+    friend void PrintTo(const LeakCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class FilmsTakeTheLeak : public WallFixture, public ::testing::WithParamInterface<LeakCase> {};
+
+TEST_P(FilmsTakeTheLeak, OverTheWallTheyPassTheExchangersLeak) {
+    const LeakCase& c = GetParam();
+    ArrayModel& am = arrayModel;
+    if (c.conduction) am.Ioption(kIoptionLongitudinalConduction) = 1;
+    if (c.layered) {
+        control.LayerByLayerWord = kSolverLayerByLayerActive;
+        am.IgeomPF(kIgeomPFPatternLayers) = 2;
+    }
+    am.IgeomPF(kIgeomPFLayers) = 2;
+    am.Aoption(kAoptionHeatLeak) = 250.0;
+    am.Aoption(kAoptionHeatLeakUniformity) = 0.4;
+    am.Aoption(kAoptionHighestInletTemperature) = 300.0;
+    Grid({0.0, 0.1, 0.35, 0.5, 0.9, 1.2});
+    const Int N = control.AxialPositionCount;
+    Int point = 10;
+    for (Int i = 1; i <= N; ++i) {
+        Stack(i, ++point, 1, 300.0, 1.0, 380.0 - 10.0 * static_cast<Real>(i));
+        Stack(i, ++point, 2, 120.0, 1.5, 250.0 + 5.0 * static_cast<Real>(i));
+    }
+    DistributeHeatLeak();
+    ComputeWallElementConductances(control, m.Points);
+    Solve();
+    Real passed = 0.0;
+    for (Int i = 1; i <= N; ++i)
+        for (Int p = m.Points(i).Iother; p != 0; p = m.Points(p).Iother)
+            passed += ElementLength(i) * m.Points(p).AreaL * m.Points(p).HeatFlux;
+    EXPECT_NEAR(passed, 250.0, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(WallTemperatures, FilmsTakeTheLeak,
+                         ::testing::Values(LeakCase{"localBalance", false, false},
+                                           LeakCase{"axialConduction", true, false},
+                                           LeakCase{"layerByLayer", false, true},
+                                           LeakCase{"layerByLayerWithConduction", true, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(WallFixture, LayerByLayerSharesRestartFromTheLeakAtEverySolve) {
     // Twenty solves of a conducting layered wall: the shares of each stack are
-    // its leak's shares plus that solve's net conduction per unit of the
+    // its leak's shares plus that solve's net conduction, both per unit of the
     // element's length (as the films' terms of the sheets' balances are), not
     // an ever-growing sum; over the wall, each element's length weighing its
-    // conduction, the conduction adds up to nothing and the leaks to the
+    // shares, the conduction adds up to nothing and the leaks to the
     // exchanger's.
     ArrayModel& am = arrayModel;
     am.Ioption(kIoptionLongitudinalConduction) = 1;
@@ -534,9 +592,9 @@ TEST_F(WallFixture, LayerByLayerSharesRestartFromTheLeakAtEverySolve) {
             const Real leak = am.WallElementTable(kWallHeatLeak, i);
             const Real net = am.WallElementTable(kWallNetHeat, i) - leak;
             const Real length = lengths[static_cast<std::size_t>(i - 1)];
-            EXPECT_NEAR(stackSum(i), leak + net / length, 1e-9) << i << " at " << iteration;
+            EXPECT_NEAR(stackSum(i) * length, leak + net, 1e-9) << i << " at " << iteration;
             leaks += leak;
-            conducted += (stackSum(i) - leak) * length;
+            conducted += stackSum(i) * length - leak;
         }
         EXPECT_NEAR(leaks, 90.0, 1e-9) << iteration;
         EXPECT_NEAR(conducted, 0.0, 1e-9) << iteration;
@@ -552,9 +610,10 @@ TEST_F(WallFixture, LayerByLayerSharesRestartFromTheLeakAtEverySolve) {
 // 1.6 m of the strip's 2 m. A strip point's stretch is half the way to each
 // neighbour, the strip's ends at its ends: 0.8 m and 0.7 m, taken back to the
 // cell's 0.5 m of length: cold films of 64 and 56 W/(m K). With a leak Q of
-// 88 W into the element, each cell's wall stands above its own film-weighted
-// fluid temperature by Q over all the element's films (520 W/(m K)), so that
-// the films take up the leak together (by hand from the cell balance).
+// 88 W into the element (176 W/m over its 0.5 m), each cell's wall stands
+// above its own film-weighted fluid temperature by Q / 0.5 m over all the
+// element's films (520 W/(m K)), so that the films take up the leak together
+// (by hand from the cell balance).
 TEST_F(WallFixture, CrossflowCellsShareTheElementByTheirStretchOfStrip) {
     ArrayModel& am = arrayModel;
     am.AgeomPF(kAgeomPFEffectiveWidth) = 2.0;
@@ -582,13 +641,13 @@ TEST_F(WallFixture, CrossflowCellsShareTheElementByTheirStretchOfStrip) {
     Real absorbed = 0.0;
     for (Int w = 1; w <= 2; ++w) {
         const Real fluid = (hotFilm * hotT[w - 1] + coldFilm[w - 1] * coldT[w - 1]) / (hotFilm + coldFilm[w - 1]);
-        const Real expected = fluid + 88.0 / allFilms;
+        const Real expected = fluid + 176.0 / allFilms;
         EXPECT_NEAR(cells.Reals(kCellWallTemperature, 2 + w), expected, 1e-9) << "cell " << w;
         EXPECT_NEAR(m.Points(20 + 3 * w - 1).WallTemperature, expected, 1e-9) << "cell " << w;
         EXPECT_NEAR(m.Points(30 + w).WallTemperature, expected, 1e-9) << "cell " << w;
         EXPECT_NEAR(m.Points(30 + w).HeatFlux, 100.0 * (expected - coldT[w - 1]), 1e-6) << "cell " << w;
         const Real Tw = m.Points(30 + w).WallTemperature;
-        absorbed += hotFilm * (Tw - hotT[w - 1]) + coldFilm[w - 1] * (Tw - coldT[w - 1]);
+        absorbed += (hotFilm * (Tw - hotT[w - 1]) + coldFilm[w - 1] * (Tw - coldT[w - 1])) * 0.5;
     }
     EXPECT_NEAR(absorbed, 88.0, 1e-9);
 }
