@@ -129,10 +129,20 @@ struct Parsed {
 };
 
 // Says that a stop the engine did not see (asked before its run, or after
-// its last stage) ended the command, in the words of the engine's status.
+// its last stage) ended the command, in the words of the engine's status: as
+// one line, which standard error writes whole.
 void SayStopped(std::ostream& err, std::string_view when) {
-    err << "pfhx: " << pf::kStoppedStatus << " (" << when << ")\n";
+    err << "pfhx: " + std::string(pf::kStoppedStatus) + " (" + std::string(when) + ")\n";
 }
+
+// What a stop left of standard output: it is written out (flushed) before the
+// stop is looked at, so that the stop line can say whether its reader, held
+// up when the stop came, had all of it.
+bool StandardOutputDropped(std::ostream& out) { return LostWriteError(out) == kDroppedAtStop; }
+
+// The end of a stop line after the command had ended, where standard output
+// lost its rest.
+std::string_view RestDropped(bool dropped) { return dropped ? "; the rest of standard output was dropped" : ""; }
 
 // The line that ends a stopped command of keys: it wrote none, so that an
 // earlier -o file stays whole (the keys would be incomplete).
@@ -169,7 +179,6 @@ int WriteKeysOfRun(const Parsed& p, const Outcome& outcome, const pfbridge::Scal
         return kExitUsage;
     }
     if (StopAsked()) return NoKeysAfterStop(p, outcome, err);
-    std::string written = "to standard output";
     if (p.output) {
         const KeyFileWrite write = WriteKeyFile(*p.output, scalars, arrays, {NoteAsideFile, StopAsked}, engineValues);
         if (write.abandoned) return NoKeysAfterStop(p, outcome, err);
@@ -178,14 +187,21 @@ int WriteKeysOfRun(const Parsed& p, const Outcome& outcome, const pfbridge::Scal
                 << "; no keys were written\n";
             return kExitUsage;
         }
-        written = "to '" + Shown(*p.output, p.output->size()) + "'";
     } else {
         // No output file: the keys go to standard output after the listing.
         WriteKeys(out, scalars, arrays, engineValues);
-        out.flush();
     }
+    const bool dropped = StandardOutputDropped(out);
     if (StopAsked()) {
-        SayStopped(err, "after the keys were written in full " + written);
+        // The keys are whole where they are in place in their file, or
+        // where standard output took every byte of them.
+        if (p.output)
+            SayStopped(err, "after the keys were written in full to '" + Shown(*p.output, p.output->size()) + "'" +
+                                std::string(RestDropped(dropped)));
+        else if (dropped)
+            SayStopped(err, "while the keys were written to standard output: the rest of them was dropped");
+        else
+            SayStopped(err, "after the keys were written in full to standard output");
         return kExitErrors;
     }
     return (outcome.errorsCounted || refused) ? kExitErrors : kExitCompleted;
@@ -447,13 +463,19 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
                             " were");
         return kExitErrors;
     }
+    const bool dropped = StandardOutputDropped(out);
     if (StopAsked()) {
-        SayStopped(err, "after the deck's runs had ended: their reports are written");
+        SayStopped(err,
+                   "after the deck's runs had ended: their reports are written" + std::string(RestDropped(dropped)));
         return kExitErrors;
     }
     // The reports are what a batch run is for: one that could not be written at
-    // all fails the command, as one cut short does.
-    return outcome.errorsCounted || outcome.reportNotWritten || outcome.runsInError > 0 ? kExitErrors : kExitCompleted;
+    // all fails the command, as one cut short does. A deck whose reader lost
+    // values (a property line read in part) was not run as written: it fails
+    // the command as it fails its import.
+    const bool failed =
+        outcome.errorsCounted || outcome.reportNotWritten || outcome.valuesLost || outcome.runsInError > 0;
+    return failed ? kExitErrors : kExitCompleted;
 }
 
 int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
@@ -568,7 +590,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "messages on standard output. While one command runs or imports a deck, a\n"
      "second one of the same deck is refused (exit 2), naming the process that\n"
      "holds it. A run whose results went back in error (a rating that did not\n"
-     "converge) makes it exit 1, naming the run.\n"},
+     "converge) makes it exit 1, naming the run; so does a deck whose reader\n"
+     "could not take the values of a data line (message 70), as its import does.\n"},
     {"import",
      "usage: pfhx import [-o KEYFILE] [--] DECK\n"
      "\n"
@@ -671,17 +694,20 @@ std::string HelpText() {
            "ends within a second with its reports closed and the line '-- Run stopped\n"
            "at the user's request', and writes no keys it had not put in place (an\n"
            "earlier -o file stays as it was), also while a reader of its output has\n"
-           "stopped reading (the rest of that output is then dropped). A second signal\n"
-           "ends pfhx at once.\n"
+           "stopped reading (the rest of that output is then dropped; a reader that\n"
+           "still reads, however slowly, gets what follows the stop for a third of a\n"
+           "second at most, standard error in whole lines). A second signal ends pfhx\n"
+           "at once.\n"
            "\n"
            "exit status: 0 the run completed without errors, 1 it counted errors (a step\n"
            "not in this build, a deck without a complete run, a stopped run, a report of\n"
-           "'run' that could not be written, an import whose deck reader could not take a\n"
-           "data line's values, a run of 'run' or an execute whose results went back in\n"
-           "error, status 6: a rating that did not converge, messages 441 to 444, or\n"
-           "whose heat balance is open), 2 a usage or file error (a deck whose reports\n"
-           "another run is writing, keys or standard output that could not be written\n"
-           "among them).\n";
+           "'run' that could not be written, a run or an import whose deck reader could\n"
+           "not take a data line's values, a design handed back over its size limits or\n"
+           "unconverged, errors 372 and 386, a run of 'run' or an execute whose results\n"
+           "went back in error, status 6: a rating that did not converge, messages 441 to\n"
+           "444, or whose heat balance is open), 2 a usage or file error (a deck whose\n"
+           "reports another run is writing, keys or standard output that could not be\n"
+           "written among them).\n";
 }
 
 namespace {

@@ -146,7 +146,7 @@ bool NotUsedByTheRun(std::string_view key, const pfbridge::HostValue& v, bool ex
 //! not take (source 0).
 enum class EngineValues {
     AsKeys,      //!< as key lines, as every other value (an import's keys, results)
-    AsComments,  //!< as comment lines ("# Key = value  # source 2 status 0"), so that
+    AsComments,  //!< as comment lines ("# Key = value  # source 0 status 4"), so that
                  //!< the file read back gives the engine the user's values alone, and
                  //!< it supplies the others again as it did (a check's keys); a
                  //!< value of the user's the run does not use says so after its

@@ -217,8 +217,42 @@ std::string OutletPhase(const pfbridge::ArrayMap& arrays, std::int64_t s) {
 //! nothing where no specified duty came back.
 std::string ShareOfSpecifiedDuty(const Held& duty, const Held& specified) {
     if (!duty.given || !specified.given || !(specified.value > 0.0)) return "";
+    // A share of a duty in error is in error too.
     return ", " + Number(pf::kPercent * duty.value / specified.value, 1) + " % of the " +
-           Number(specified.value * 1e-3, 2) + " kW specified";
+           Number(specified.value * 1e-3, 2) + " kW specified" + (duty.inError ? " (in error)" : "");
+}
+
+//! The closest approach of the exchanger's hot and cold sides: the least of
+//! the differences of their mean temperatures at the result points
+//! (`Point_MeanTemperatureDifference`), in error where any of them is.
+Held ClosestApproach(const pfbridge::ArrayMap& arrays) {
+    Held least;
+    const pfbridge::HostArray* points = arrays.Find("Point_MeanTemperatureDifference");
+    if (points == nullptr) return least;
+    for (const pfbridge::HostValue& v : points->elements) {
+        const Held h = Of(&v);
+        if (!h.given) continue;
+        if (!least.given || h.value < least.value) least.value = h.value;
+        least.given = true;
+        least.inError = least.inError || h.inError;
+    }
+    return least;
+}
+
+//! The exchanger's UA (`ExchCalc_UAvalue`, its duty over the mean temperature
+//! difference along the core), that mean temperature difference
+//! (`ExchCalc_MeanTemperatureDifference`) and its closest approach: ", UA
+//! 45.01 kW/K, mean temperature difference 6.63 K, closest approach 5.56 K";
+//! each left out where it did not come back.
+std::string ExchangerMeasures(const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
+    std::string text;
+    const Held ua = Scalar(scalars, "ExchCalc_UAvalue");
+    if (ua.given) text += ", " + Labelled("UA", ua, 1e-3, 0.0, "kW/K", 2);
+    const Held difference = Scalar(scalars, "ExchCalc_MeanTemperatureDifference");
+    if (difference.given) text += ", " + Labelled("mean temperature difference", difference, 1.0, 0.0, "K", 2);
+    const Held approach = ClosestApproach(arrays);
+    if (approach.given) text += ", " + Labelled("closest approach", approach, 1.0, 0.0, "K", 2);
+    return text;
 }
 
 //! Which test gave an unconverged solve's message, with its measures
@@ -281,7 +315,8 @@ void PrintRating(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
     }
     const Held duty = Scalar(scalars, "ExchCalc_HeatLoad");
     out << "   Exchanger: " << HeatLoad("duty", duty)
-        << ShareOfSpecifiedDuty(duty, Scalar(scalars, "ExchCalc_HeatLoadSpecified")) << "; ";
+        << ShareOfSpecifiedDuty(duty, Scalar(scalars, "ExchCalc_HeatLoadSpecified"))
+        << ExchangerMeasures(scalars, arrays) << "; ";
     const OutcomeRow* outcome = FindOutcome(seen.outcome);
     if (seen.stoppedInSolve) {
         out << "the solve was stopped at the user's request";
@@ -319,7 +354,7 @@ void PrintDesign(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
         out << static_cast<std::int64_t>(layers.value) << " layers" << (layers.inError ? " (in error)" : "");
     else
         out << "layers not handed back";
-    out << "; " << HeatLoad("duty", Scalar(scalars, "ExchCalc_HeatLoad")) << '\n';
+    out << "; " << HeatLoad("duty", Scalar(scalars, "ExchCalc_HeatLoad")) << ExchangerMeasures(scalars, arrays) << '\n';
     const std::int64_t streams = StreamCount(scalars, arrays);
     for (std::int64_t s = 1; s <= streams; ++s)
         out << "   " << StreamName(arrays, s) << ": " << DropAgainstAllowance(arrays, s) << '\n';
@@ -335,11 +370,14 @@ void PrintDesign(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
 }
 
 //! The result keys the summary reads.
-constexpr std::string_view kSummaryScalarKeys[] = {
-    "Calc_Mode",       "Exch_NumStreams", "ExchCalc_HeatLoad", "ExchCalc_HeatLoadSpecified",
-    "Exch_CoreLength", "Exch_CoreWidth",  "Exch_StackHeight",  "Exch_NumLayers",
-    "Exch_NumParallel"};
+constexpr std::string_view kSummaryScalarKeys[] = {"Calc_Mode",         "Exch_NumStreams",
+                                                   "ExchCalc_HeatLoad", "ExchCalc_HeatLoadSpecified",
+                                                   "ExchCalc_UAvalue",  "ExchCalc_MeanTemperatureDifference",
+                                                   "Exch_CoreLength",   "Exch_CoreWidth",
+                                                   "Exch_StackHeight",  "Exch_NumLayers",
+                                                   "Exch_NumParallel"};
 constexpr std::string_view kSummaryArrayKeys[] = {"Strm_Name",
+                                                  "Point_MeanTemperatureDifference",
                                                   "Strm_HeatLoad",
                                                   "Strm_OutletTemperature",
                                                   "Strm_OutletPressure",

@@ -7,10 +7,11 @@
 // pressure (marked where the stream is held at its pressure floor, message
 // 453), its outlet vapour fraction where it is two-phase at an end or changes
 // phase, and its frictional pressure drop (`Strm_PressureDrop`), and the
-// exchanger's duty, its share of the specified duty and the solver's outcome
-// with the test that decided it (the engine's verdict, `RunOutcome::solve`);
-// a design gives the core's length, width, stack height, layers and duty, each
-// stream's drop, the claim of the pass whose design it handed back (with the
+// exchanger's duty, its share of the specified duty, its UA, mean temperature
+// difference and closest approach, and the solver's outcome with the test
+// that decided it (the engine's verdict, `RunOutcome::solve`); a design gives
+// the core's length, width, stack height, layers, duty and the same three,
+// each stream's drop, the claim of the pass whose design it handed back (with the
 // review of the designs it kept) and the run's status. Each drop
 // comes with the share of its allowance it takes where one is given
 // (`Strm_PercentAllowedDP`), marked when it is over. A value the engine handed

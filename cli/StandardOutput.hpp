@@ -7,8 +7,12 @@
 //
 // A write never waits on a reader that has stopped reading (`| less` left
 // open, a pipe never read) once the command is asked to stop: it waits for
-// room in pieces a pipe takes whole, looking at the stop between them, and
-// drops the rest of the output when the stop comes while it waits.
+// room in pieces a pipe takes whole, looking at the stop between them. After
+// the stop a reader that still reads, however slowly, is waited for while it
+// takes what is written (a short while at most); the rest of the output is
+// dropped when the reader takes nothing for a moment, or that while is over.
+// Standard error is written in whole lines, each in one write, so that a stop
+// never cuts one (the stop line among them).
 
 #include <array>
 #include <cerrno>
@@ -21,14 +25,21 @@ namespace pfhx {
 //! while its reader did not read.
 inline constexpr int kDroppedAtStop = ECANCELED;
 
+//! How a DescriptorOutput hands its text to the descriptor when flushed.
+enum class Flushed {
+    Everything,  //!< all it holds (standard output)
+    WholeLines,  //!< up to its last line end, each line in a write of its own (standard error)
+};
+
 class DescriptorOutput : public std::streambuf {
 public:
     //! Writes to `descriptor`, which stays open (standard output). While a
     //! write waits for its reader, `stopAsked` (when given) is looked at
     //! every tenth of a second and on every signal: once it says yes, what is
     //! still to be written is dropped, and so is all that follows
-    //! (`FirstError` is then kDroppedAtStop).
-    explicit DescriptorOutput(int descriptor, bool (*stopAsked)() = nullptr);
+    //! (`FirstError` is then kDroppedAtStop), unless the reader goes on
+    //! taking what is written.
+    explicit DescriptorOutput(int descriptor, bool (*stopAsked)() = nullptr, Flushed flushed = Flushed::Everything);
     //! Writes what it still holds.
     ~DescriptorOutput() override;
     DescriptorOutput(const DescriptorOutput&) = delete;
@@ -42,13 +53,24 @@ protected:
     int sync() override;
 
 private:
-    //! Writes what the buffer holds; false once a write has failed.
-    bool Drain();
-    //! Waits until the descriptor takes a write; false when a stop came first.
-    bool WaitForRoom() const;
+    //! Writes what the buffer holds up to `end`, keeping the rest; false once
+    //! a write has failed.
+    bool Drain(const char* end);
+    //! Writes [from, end) in pieces a pipe takes whole; false once a write
+    //! has failed.
+    bool WritePieces(const char* from, const char* end);
+    //! Waits until the descriptor takes a write; false when a stop came first
+    //! and the reader takes nothing more.
+    bool WaitForRoom();
+    //! After a stop: waits while the reader takes what the descriptor holds,
+    //! within what is left of the time allowed after a stop.
+    bool WaitForReaderAfterStop();
     int descriptor_;
     bool (*stopAsked_)();
+    Flushed flushed_;
     int firstError_ = 0;
+    //! What the waits after a stop have taken so far [ms].
+    int waitedAfterStop_ = 0;
     std::array<char, 8192> buffer_{};
 };
 

@@ -17,10 +17,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // Standard output keeps the reason of a write it lost, which the command
     // says (a full disk under `pfhx execute ... > file`). Neither it nor
-    // standard error holds off a stop while their reader does not read.
+    // standard error holds off a stop while their reader does not read;
+    // standard error goes out in whole lines, so that a stop cuts none.
     pfhx::DescriptorOutput standardOutput(STDOUT_FILENO, pfhx::StopAsked);
     std::ostream out(&standardOutput);
-    pfhx::DescriptorOutput standardError(STDERR_FILENO, pfhx::StopAsked);
+    pfhx::DescriptorOutput standardError(STDERR_FILENO, pfhx::StopAsked, pfhx::Flushed::WholeLines);
     std::streambuf* const errorBuffer = std::cerr.rdbuf(&standardError);
     int status = pfhx::kExitErrors;
     try {

@@ -6,6 +6,7 @@
 #include "checks/StreamProcessData.hpp"
 #include "checks/StreamPropertyRanges.hpp"
 #include "services/items/CheckInputItem.hpp"
+#include "services/messages/RecordMessage.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
 #include "stores/run/ArrayModel.hpp"
@@ -122,6 +123,14 @@ void CheckCalculationOptions(RunStatus& status) {
     CheckInputItem({kInputGroupOptions, 10, 6}, kPreset, CodeRange(kCalculationModeMultiStream, highestMode),
                    am.Ioption(kIoptionCalculationMode), status);
     const Int m = am.Ioption(kIoptionCalculationMode);
+
+    // Output units: the reports and results are in SI units whatever a deck
+    // asks of item 010.1 (no host key sets it); a deck that asks for others
+    // is told so.
+    Int outputUnits = kUnitSystemSI;
+    CheckInputItem({kInputGroupOptions, 10, 1}, ItemRule::Screen,
+                   CodeRange(kUnitSystemInternalSI, kUnitSystemMetricTechnicalAbsolute), outputUnits, status);
+    if (outputUnits > kUnitSystemSI) RecordMessage(msg::OutputUnitsStaySI, status, outputUnits);
 
     // Program: multi-stream, crossflow for the other exchanger types,
     // multi-layer or design by the calculation mode (a later choice wins).

@@ -110,9 +110,12 @@ void WriteInputReaderWarning(PrintControl& printControl, Int warningCode, Int li
             notice += text.secondLine;
         }
         // A line of number 0 (a control line, a line before any START) has
-        // no number to name it by: the host gets the line itself, as the
-        // listings echo it.
+        // no number to name it by: the host is told so, where the listings
+        // keep their "LINE   0", and gets the line itself, as they echo it.
         if (echo && lineNumber == 0) {
+            constexpr std::string_view kLineZero = "LINE   0";
+            if (const std::size_t at = notice.find(kLineZero); at != std::string::npos)
+                notice.replace(at, kLineZero.size(), "LINE WITHOUT A NUMBER");
             const std::string_view shown = lineText.sub(1, 72);
             notice += ": '" + std::string(shown.substr(0, shown.find_last_not_of(' ') + 1)) + "'";
         }

@@ -19,7 +19,7 @@ namespace {
 
 const ResultKeyRow& ArrayKey(std::string_view key) {
     const std::size_t at = ResultKeyPosition(ResultArrayKeys, key);
-    if (at == ResultArrayKeys.size()) throw InternalError("MarkImpossibleDesignPressures", std::string(key));
+    if (at == ResultArrayKeys.size()) throw InternalError("DesignResultMarks", std::string(key));
     return ResultArrayKeys[at];
 }
 
@@ -75,6 +75,19 @@ void MarkDesignSizeResults(pfbridge::ScalarMap* scalars) {
     for (const auto& size : sizes)
         if (designStatusWords.SizeLimitExceeded(size.mark) == 1)
             ExportScalarStatus(scalars, size.key, kItemStatusOutsidePermitted, kEngineToHost, false);
+}
+
+void MarkUnconvergedDesignDrops(pfbridge::ArrayMap* arrays, bool shortSet) {
+    if (arrays == nullptr || designStatusWords.HandedBackUnconverged != 1) return;
+    const ResultKeyRow& dropKey = ArrayKey("Strm_PressureDrop");
+    const ResultKeyRow& shareKey = ArrayKey("Strm_PercentAllowedDP");
+    const Int streams = std::clamp<Int>(arrayModel.Ioption(kIoptionStreamCount), 0, kStreamCapacity);
+    for (Int s = 1; s <= streams; ++s) {
+        const Real share = SentAt(shareKey, s);
+        if (!Given(share) || share <= kPercent) continue;
+        MarkSent(arrays, shortSet, dropKey, s);
+        MarkSent(arrays, shortSet, shareKey, s);
+    }
 }
 
 void MarkImpossibleDesignPressures(pfbridge::ArrayMap* arrays, bool shortSet) {

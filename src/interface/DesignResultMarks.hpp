@@ -13,6 +13,13 @@ namespace pf {
 //! marked after any other run.
 void MarkDesignSizeResults(pfbridge::ScalarMap* scalars);
 
+//! The drops of a design handed back unconverged (error 386) that are above
+//! their allowance get the host status of a value in error, each with its
+//! share of the allowance (`Strm_PressureDrop` and `Strm_PercentAllowedDP`
+//! where `Strm_PercentAllowedDP` is above 100). Nothing is marked after any
+//! other run.
+void MarkUnconvergedDesignDrops(pfbridge::ArrayMap* arrays, bool shortSet);
+
 //! The pressures of a design that no exchanger can have (a design that failed
 //! its allowed drops by far) get the host status of a value in error: per
 //! stream an absolute outlet pressure of 0 or below, and a drop

@@ -209,6 +209,7 @@ bool ROruzaVuvAdozud::TransferResults(pfbridge::ScalarMap* scalars, pfbridge::Ar
         Guarded([&] {
             shortSet ? ExportDesignStreamResults(arrays) : ExportArrayResults(arrays);
             MarkImpossibleDesignPressures(arrays, shortSet);
+            MarkUnconvergedDesignDrops(arrays, shortSet);
         });
     return true;
 }

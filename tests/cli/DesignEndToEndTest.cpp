@@ -1,12 +1,17 @@
 // The shipped two-stream design keys (examples/two-stream-design.keys) run
 // end to end: the design sizes the exchanger, prints its reports, hands the
-// chosen design over and returns its records to the host.
+// chosen design over and returns its records to the host; and the endings of
+// a design of a water boiler, as a script and a host read them.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "bridge/HostBridge.hpp"
+#include "cli/KeyFile.hpp"
+#include "interface/ROruzaVuvAdozud.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/cli/ResultKeyValue.hpp"
 #include "tests/common/ScratchDirectory.hpp"
@@ -155,6 +160,81 @@ TEST(DesignEndToEndSlow, ALengthLimitShorterThanTheEndsSaysSo) {
             << r.err;
     }
 }
+
+// How a design ends, as a script reads it (pfhx's exit status) and as a host
+// does (the engine object's `LastRunOutcome` and the statuses of the size and
+// drop keys), never from the text of its messages: a design that claims its
+// drops, one whose core does not bear its duty out, one whose drops are above
+// their allowance and one over its size limits. The last two are no answer to
+// the duty as asked: each counts an error (386, 372) and marks the keys that
+// say why in error; the others complete, their keys unmarked.
+struct DesignEndingCase {
+    const char* label;
+    const char* from;  //!< a line of the boiling-water design keys ...
+    const char* to;    //!< ... and the lines it becomes ("" for none)
+    const char* says;  //!< the design's own words for its pass
+    int exit;
+    pf::RunEnding ending;
+    int lengthStatus;     //!< of `Exch_CoreLength`
+    int waterDropStatus;  //!< of `Strm_PressureDrop[1]` and `Strm_PercentAllowedDP[1]`
+};
+
+const DesignEndingCase kDesignEndings[] = {
+    {"Claims", "", "", "pressure drops OK", kExitCompleted, pf::RunEnding::Succeeded, 0, 0},
+    {"NotBorneOut", "Strm_InletTemperature[2] = 438.15",
+     "Strm_InletTemperature[2] = 438.15\nStrm_OutletTemperature[2] = 399.15", "core does not bear out outlets/duties",
+     kExitCompleted, pf::RunEnding::ResultsWarnings, 0, 0},
+    {"DropsFailed", "StrDesign_NumLayers[1] = 20", "StrDesign_NumLayers[1] = 8",
+     "failure: pressure drops high and/or area too low", kExitErrors, pf::RunEnding::Errors, 0, 6},
+    {"Oversize", "Design_MaxLength = 6", "Design_MaxLength = 0.5", "times maximum, depth is", kExitErrors,
+     pf::RunEnding::Errors, 6, 0},
+};
+
+void PrintTo(const DesignEndingCase& c, std::ostream* os) { *os << c.label; }
+
+class DesignEndingSlow : public ::testing::TestWithParam<DesignEndingCase> {
+protected:
+    void TearDown() override { pf::numberedUnits.CloseAll(); }
+};
+
+TEST_P(DesignEndingSlow, IsReadFromTheExitStatusTheOutcomeAndTheKeyStatuses) {
+    const DesignEndingCase& c = GetParam();
+    ScratchDirectory dir;
+    const std::string keyFile = dir / "boiler.keys";
+    std::string keys = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/tests/cli/designs/boiling-water-design.keys");
+    if (*c.from != '\0') keys = fixtures::Replaced(keys, c.from, c.to);
+    pf::fixtures::WriteWholeFile(keyFile, keys);
+
+    const std::string written = dir / "written.keys";
+    const Result r = Pfhx({"execute", keyFile, "-o", written});
+    EXPECT_EQ(r.status, c.exit) << r.err;
+    EXPECT_TRUE(Has(r.err, c.says)) << r.err;
+    const std::string results = ReadWholeFile(written);
+    EXPECT_EQ(StatusOfKey(results, "Exch_CoreLength"), c.lengthStatus);
+    EXPECT_EQ(StatusOfKey(results, "Exch_CoreWidth"), 0);
+    EXPECT_EQ(StatusOfKey(results, "Exch_StackHeight"), 0);
+    EXPECT_EQ(StatusOfKey(results, "Strm_PressureDrop[1]"), c.waterDropStatus);
+    EXPECT_EQ(StatusOfKey(results, "Strm_PercentAllowedDP[1]"), c.waterDropStatus);
+    // The hot liquid's drop is within its allowance in every case.
+    EXPECT_EQ(StatusOfKey(results, "Strm_PressureDrop[2]"), 0);
+
+    // A host of the same keys reads the ending from the engine object.
+    pfbridge::ScalarMap scalars(true);
+    pfbridge::ArrayMap arrays(true);
+    ASSERT_EQ(ReadKeyFile(keyFile, scalars, arrays).refused, 0u);
+    ROruzaVuvAdozud engine;
+    engine.TransferData(&scalars, &arrays);
+    engine.CheckData(&scalars, &arrays);
+    engine.Execute();
+    const pf::RunOutcome outcome = engine.LastRunOutcome();
+    EXPECT_EQ(static_cast<int>(outcome.ending), static_cast<int>(c.ending));
+    EXPECT_EQ(outcome.completed(), c.exit == kExitCompleted);
+    EXPECT_EQ(outcome.errors > 0, c.exit != kExitCompleted) << outcome.errors;
+    EXPECT_FALSE(outcome.solutionInError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, DesignEndingSlow, ::testing::ValuesIn(kDesignEndings),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace pfhx

@@ -273,6 +273,31 @@ INSTANTIATE_TEST_SUITE_P(Docs, DocRecipesSlow, ::testing::ValuesIn(RecipeBlocks(
     return name + "_" + RecipeOf(info.param)->label;
 });
 
+// The comment line of `pfhx check` that the README and docs/FILE-SAFETY.md
+// quote is one that the check of the keys `pfhx import` gives of the shipped
+// rating deck writes, word for word (a line break in a quotation reads as a
+// blank).
+TEST(DocQuotations, TheQuotedCheckLineIsOneTheCheckWrites) {
+    ScratchDirectory dir;
+    const std::string deck = dir / "two-stream-rating.deck";
+    WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.deck"));
+    ASSERT_EQ(fixtures::Pfhx({"import", deck, "-o", dir / "imported.keys"}).status, kExitCompleted);
+    ASSERT_EQ(fixtures::Pfhx({"check", dir / "imported.keys", "-o", dir / "checked.keys"}).status, kExitCompleted);
+    const std::string checked = ReadWholeFile(dir / "checked.keys");
+    const std::regex quotation("`(# Exch_ThConA =[^`]*)`");
+    for (const char* file : {"README.md", "docs/FILE-SAFETY.md"}) {
+        const std::string text = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/" + file);
+        int quoted = 0;
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), quotation); m != std::sregex_iterator(); ++m) {
+            std::string line = (*m)[1].str();
+            std::replace(line.begin(), line.end(), '\n', ' ');
+            EXPECT_TRUE(Has(checked, "\n" + line + "\n")) << file << ": " << line;
+            ++quoted;
+        }
+        EXPECT_GT(quoted, 0) << file;
+    }
+}
+
 // The main job: tools/run-example's run of the shipped rating deck, whose
 // solution is the README's block after it, byte for byte.
 TEST(DocRecipesSlow, TheMainJobPrintsTheReadmesSolutionBlock) {

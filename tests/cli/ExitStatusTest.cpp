@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Decks, DeckWithoutRun, ::testing::ValuesIn(kNoRunCases)
 // ---------------------------------------------------------------------------
 // A misspelt control word is taken for the line its first letter names, with
 // warning I2 naming the line itself (a control line has no number: the
-// warning says "LINE 0"); the run read with it is made as the deck's words
-// say. Header keywords are no control words.
+// listings say "LINE 0", standard error "LINE WITHOUT A NUMBER"); the run
+// read with it is made as the deck's words say. Header keywords are no control words.
 
 struct ControlWordCase {
     const char* label;
@@ -150,7 +150,7 @@ TEST_P(MisspeltControlWord, NamesItsLineAndMakesTheRun) {
     const ControlWordCase& c = GetParam();
     RunAndImport(c.deck, [&](const std::string& command, const Result& r) {
         const bool read = command == "run" || c.imported;
-        EXPECT_EQ(Has(r.err, "** WARNING I2 **  LINE   0 ,"), c.shown != nullptr && read) << r.err;
+        EXPECT_EQ(Has(r.err, "** WARNING I2 **  LINE WITHOUT A NUMBER ,"), c.shown != nullptr && read) << r.err;
         if (c.shown != nullptr && read) EXPECT_TRUE(Has(r.err, ": '" + std::string(c.shown) + "'\n")) << r.err;
         if (command == "run") EXPECT_TRUE(Has(r.err, "-- checking user input data")) << r.err;
     });
@@ -275,6 +275,7 @@ TEST(CompletedRun, TheShippedExampleEndsWithExitStatusZero) {
     EXPECT_FALSE(Has(run.out, "message 801 ")) << run.out;
     EXPECT_TRUE(Has(run.err, "VY9 -- Run successfully completed")) << run.err;
     EXPECT_FALSE(Has(run.out, "message 14 ")) << run.out;
+    EXPECT_FALSE(Has(run.out, "message 90 ")) << run.out;
     EXPECT_EQ(run.status, kExitCompleted);
 
     const std::string clashing = dir / "case.dat";
@@ -282,6 +283,19 @@ TEST(CompletedRun, TheShippedExampleEndsWithExitStatusZero) {
     const Result renamed = Pfhx({"run", clashing});
     EXPECT_TRUE(Has(renamed.out, "message 14 ")) << renamed.out;
     EXPECT_EQ(renamed.status, kExitCompleted);
+}
+
+// A deck that asks for its output in British units (item 010.1 = 2) is told
+// that its reports and results stay in SI units (warning 90), and runs.
+TEST(OutputUnits, ADeckAskingForBritishUnitsIsToldTheyStaySI) {
+    ScratchDirectory dir;
+    const std::string deck = dir / "case.deck";
+    WriteWholeFile(deck,
+                   fixtures::Replaced(ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.deck"),
+                                      "\n010 1 0\n", "\n010 2 0\n"));
+    const Result run = Pfhx({"run", deck});
+    EXPECT_TRUE(Has(run.out, "message 90 category 8:")) << run.out;
+    EXPECT_EQ(run.status, kExitCompleted) << run.err;
 }
 
 // A rating whose solve ends with its values in error (messages 441 to 444:

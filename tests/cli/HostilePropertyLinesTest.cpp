@@ -1,8 +1,9 @@
 // Hostile property lines in the steam condenser deck (its water stream, data
 // set 2): each is named by its message on `pfhx run` and `pfhx import`, the
-// import exits 1 when the reader lost values (and still writes its keys), no
-// run says "converted and tidied without warnings" (notes 86 and 87), and
-// where the values survive, the property report holds the exact curve.
+// import and the run exit 1 alike when the reader lost values (the import
+// still writes its keys, the run its results), no run says "converted and
+// tidied without warnings" (notes 86 and 87), and where the values survive,
+// the property report holds the exact curve.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,6 +106,15 @@ std::vector<LineCase> LineCases() {
          {kFirstPoint, kLastPoint},
          {kSecondPoint},
          "** WARNING I2 **  LINE 321 ,  CHARACTER  9  IS INCORRECT :-"},
+        // A number that runs on past column 72, the last a line is read to.
+        {"number past column 72",
+         Replaced("321 15 20 30 40 50 60\n", "321 15 20 30 40 50" + std::string(51, ' ') + "60.25\n"),
+         kExitErrors,
+         {"message 70 "},
+         0,
+         {kFirstPoint, kSecondPoint},
+         {},
+         "** WARNING I2 **  LINE 321 ,  CHARACTER 73  IS INCORRECT :-"},
         {"curve past 24 points",
          Replaced("321A 70\n", "321A 70\n321D 80 90 100\n"),
          kExitErrors,
@@ -151,11 +161,13 @@ TEST_P(HostilePropertyLinesSlow, AreNamedAndNeverReportedWithoutWarnings) {
     }
 
     // The run: the messages, none saying "without warnings", and the curve;
-    // it ends with errors only where a refused pressure leaves an input error
-    // (message 122), else it runs to its results.
+    // it runs to its results unless a refused pressure leaves an input error
+    // (message 122), and its exit status is the import's: a deck whose
+    // values were lost is no complete run either.
     const fixtures::Result run = Pfhx({"run", deck});
+    EXPECT_EQ(run.status, c.importStatus) << run.err;
     const bool inputError = std::find(c.messages.begin(), c.messages.end(), "message 122 ") != c.messages.end();
-    EXPECT_EQ(run.status, inputError ? kExitErrors : kExitCompleted) << run.err;
+    EXPECT_EQ(Has(run.err, "VY9 -- Run completed:"), inputError) << run.err;
     for (const std::string& m : c.messages) EXPECT_TRUE(Has(run.out, m)) << m << run.out;
     EXPECT_EQ(Count(run.out, "message 74 "), c.levelMessages) << run.out;
     EXPECT_FALSE(Has(run.out, "message 86 ")) << run.out;

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "cli/Commands.hpp"
 #include "stores/simulation/NetworkModel.hpp"
@@ -58,39 +59,49 @@ bool NeverWritten(const Record& record) {
     return std::all_of(bytes, bytes + sizeof(Record), [](unsigned char b) { return b == 0; });
 }
 
-struct Pair {
-    const char* label;
-    const char* larger;   // run first, in the test's process
-    const char* smaller;  // run second, and in a process of its own
+//! One run of the test's process, in order: `example`, checked against the
+//! same case in a fresh process where `compare` says so.
+struct Step {
+    const char* example;
+    bool compare;
+    const char* after;  //!< what the comparison shows: the case it follows
 };
 
 TEST(RunsInOneProcessSlow, ASmallerCaseAfterALargerGivesWhatAFreshProcessGives) {
     // The network model's records are made and reset by a rating's solver:
     // the multi-layer example numbers many more of them than the two-stream
-    // one. The other two pairs run a design after a larger design and after a
-    // rating, each checked against the same design in a fresh process.
-    const Pair pairs[] = {
-        {"ratings", "multi-stream-rating.dat", "two-stream-rating.deck"},
-        {"designs", "three-stream-design.keys", "two-stream-design.keys"},
-        {"a rating then a design", "multi-stream-rating.dat", "two-stream-design.keys"},
+    // one. The designs run after ratings, and after a larger design; each
+    // smaller case is checked against the same case in a fresh process (the
+    // two-stream design's fresh run serves both of its checks). The larger
+    // rating, the costliest run, runs once.
+    const Step steps[] = {
+        {"multi-stream-rating.dat", false, ""},
+        {"two-stream-rating.deck", true, "a larger rating"},
+        {"two-stream-design.keys", true, "ratings"},
+        {"three-stream-design.keys", false, ""},
+        {"two-stream-design.keys", true, "a larger design"},
     };
-    for (const Pair& pair : pairs) {
-        SCOPED_TRACE(pair.label);
-        ScratchDirectory dir;
-        const std::string larger = InputKeys(dir, pair.larger, "larger");
-        const std::string smaller = InputKeys(dir, pair.smaller, "smaller");
-        const std::string afterLarger = dir / "after-larger.keys";
-        const std::string fresh = dir / "fresh.keys";
-
-        const int largerStatus = Pfhx({"execute", larger, "-o", dir / "larger-out.keys"}).status;
-        const int status = Pfhx({"execute", smaller, "-o", afterLarger}).status;
-        const auto ran = RunShell(std::string(PF_PFHX) + " execute " + smaller + " -o " + fresh);
-        EXPECT_NE(largerStatus, kExitUsage);
-        EXPECT_EQ(status, ran.status) << ran.said;
-
-        const auto got = KeyLines(ReadWholeFile(afterLarger));
-        const auto want = KeyLines(ReadWholeFile(fresh));
-        ASSERT_GT(want.size(), 100u) << "the fresh run wrote too few keys to compare: " << ran.said;
+    ScratchDirectory dir;
+    //! The fresh process's exit status and keys, by example.
+    std::map<std::string, std::pair<int, std::map<std::string, std::string>>> fresh;
+    int n = 0;
+    for (const Step& step : steps) {
+        const std::string name = "case" + std::to_string(++n);
+        const std::string keys = InputKeys(dir, step.example, name);
+        const std::string written = dir / (name + "-out.keys");
+        const int status = Pfhx({"execute", keys, "-o", written}).status;
+        EXPECT_NE(status, kExitUsage) << step.example;
+        if (!step.compare) continue;
+        SCOPED_TRACE(std::string(step.example) + " after " + step.after);
+        if (!fresh.contains(step.example)) {
+            const std::string file = dir / (name + "-fresh.keys");
+            const auto ran = RunShell(std::string(PF_PFHX) + " execute " + keys + " -o " + file);
+            fresh[step.example] = {ran.status, KeyLines(ReadWholeFile(file))};
+        }
+        EXPECT_EQ(status, fresh[step.example].first);
+        const auto got = KeyLines(ReadWholeFile(written));
+        const auto& want = fresh[step.example].second;
+        ASSERT_GT(want.size(), 100u) << "the fresh run wrote too few keys to compare";
         EXPECT_EQ(got.size(), want.size());
         int differing = 0;
         for (const auto& [key, line] : want) {

@@ -113,6 +113,22 @@ Key KeyOf(const std::string& keys, const std::string& key) {
     return {std::stod(m[2].str()), std::stoi(m[3].str())};
 }
 
+//! The least value of an array result key in a written key file, with the
+//! status 6 where any of its elements carries it.
+Key LeastOf(const std::string& keys, const std::string& key) {
+    Key least;
+    const std::regex element(key + R"(\[\d+\] = (\S+)  # source \d+ status (\d+))");
+    std::istringstream lines(keys);
+    std::smatch m;
+    for (std::string line; std::getline(lines, line);) {
+        if (!std::regex_match(line, m, element)) continue;
+        const double value = std::stod(m[1].str());
+        if (std::isnan(least.value) || value < least.value) least.value = value;
+        if (least.status != 6) least.status = std::stoi(m[2].str());
+    }
+    return least;
+}
+
 //! The summary's block: its heading and the indented lines after it.
 std::string SummaryOf(const std::string& out) {
     std::size_t at = out.rfind("-- Solution of ");
@@ -169,6 +185,15 @@ void ExpectShareOfAllowance(const std::string& line, const Key& percent, const K
     EXPECT_EQ(m[4].matched, percent.value > 100.0);
 }
 
+//! The exchanger's UA, mean temperature difference and closest approach
+//! (the least difference of the mean hot and cold temperatures at the
+//! result points) on `line` against the result keys.
+void ExpectExchangerMeasures(const std::string& line, const std::string& keys) {
+    ExpectLabelled(line, "UA", "kW/K", KeyOf(keys, "ExchCalc_UAvalue"), 1e-3);
+    ExpectLabelled(line, "mean temperature difference", "K", KeyOf(keys, "ExchCalc_MeanTemperatureDifference"));
+    ExpectLabelled(line, "closest approach", "K", LeastOf(keys, "Point_MeanTemperatureDifference"));
+}
+
 //! The streams' lines of a rating's summary against its result keys.
 void ExpectRatingStreams(const std::string& summary, const std::string& keys) {
     const int streams = static_cast<int>(KeyOf(keys, "Exch_NumStreams").value);
@@ -186,6 +211,7 @@ void ExpectRatingStreams(const std::string& summary, const std::string& keys) {
                                KeyOf(keys, "Strm_PressureDrop" + i));
     }
     ExpectLabelled(LineOf(summary, "   Exchanger:"), "duty", "kW", KeyOf(keys, "ExchCalc_HeatLoad"), 1e-3);
+    ExpectExchangerMeasures(LineOf(summary, "   Exchanger:"), keys);
 }
 
 //! A design's summary against its result keys.
@@ -195,6 +221,7 @@ void ExpectDesign(const std::string& summary, const std::string& keys) {
     ExpectLabelled(core, "width", "m", KeyOf(keys, "Exch_CoreWidth"));
     ExpectLabelled(core, "stack height", "m", KeyOf(keys, "Exch_StackHeight"));
     ExpectLabelled(core, "duty", "kW", KeyOf(keys, "ExchCalc_HeatLoad"), 1e-3);
+    ExpectExchangerMeasures(core, keys);
     EXPECT_TRUE(Has(core, ", " + std::to_string(static_cast<int>(KeyOf(keys, "Exch_NumLayers").value)) + " layers;"))
         << core;
     const int streams = static_cast<int>(KeyOf(keys, "Exch_NumStreams").value);
@@ -333,12 +360,12 @@ const PhaseAndDutyCase kPhaseAndDuty[] = {
     {"ten_times_the_steam", "execute", "steam-condenser.keys", "Strm_FlowRate[1] = 0.555556\n",
      "outlet pressure 75.99 kPa (held at its pressure floor, message 453), outlet vapour fraction 0.794, "
      "frictional pressure drop",
-     false, "duty 269.24 kW, 114.9 % of the 234.24 kW specified; "},
+     false, "duty 269.24 kW, 114.9 % of the 234.24 kW specified, UA "},
     {"shipped_condenser", "execute", "steam-condenser.keys", "",
      "outlet pressure 123.30 kPa, outlet vapour fraction 0.000, frictional pressure drop", false,
-     "duty 145.16 kW, 112.7 % of the 128.84 kW specified; "},
+     "duty 145.16 kW, 112.7 % of the 128.84 kW specified, UA "},
     {"main_job", "run", "two-stream-rating.deck", "", "outlet pressure 993.07 kPa, frictional pressure drop", false,
-     "duty 298.31 kW, 108.8 % of the 274.30 kW specified; "},
+     "duty 298.31 kW, 108.8 % of the 274.30 kW specified, UA "},
 };
 
 void PrintTo(const PhaseAndDutyCase& c, std::ostream* os) { *os << c.label; }
@@ -423,6 +450,8 @@ TEST(SolutionSummarySlow, AnUnconvergedRatingMarksItsValuesInError) {
         if (IterationsOfMessage(r.out, number)) outcome = number;
     ASSERT_NE(outcome, 0) << r.out;
     const std::string exchanger = LineOf(summary, "   Exchanger:");
+    // The share of a duty in error is in error too.
+    EXPECT_TRUE(Has(exchanger, " kW specified (in error), UA ")) << exchanger;
     EXPECT_TRUE(Has(exchanger, " " + std::to_string(*IterationsOfMessage(r.out, outcome)) + " iterations (message " +
                                    std::to_string(outcome) + "): its values are in error ("))
         << summary;

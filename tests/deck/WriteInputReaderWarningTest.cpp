@@ -166,6 +166,13 @@ TEST_F(ReaderWarningTest, WithEveryListingOffTheCountAndTheHostLineRemain) {
     } cases[] = {
         {kWarningIncorrectCharacter, 10, 73,
          " |** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :- SOME INPUT DATA MAY BE MIS-INTERPRETED"},
+        // A line of number 0 is named as one without a number, and shown.
+        {kWarningIncorrectCharacter, 0, 4,
+         " |** WARNING I2 **  LINE WITHOUT A NUMBER ,  CHARACTER  4  IS INCORRECT :- SOME INPUT DATA MAY BE "
+         "MIS-INTERPRETED: 'EXEC THIS LINE'"},
+        {kWarningUnrecognisedLine, 0, 0,
+         " |** WARNING I1 **  LINE WITHOUT A NUMBER  NOT RECOGNISED - DATA IGNORED: "
+         "'EXEC THIS LINE'"},
         {kWarningUnexpectedControl, 0, 0,
          " |** WARNING I4 **  UNEXPECTED CONTROL LINE  EXEC THIS - RESULTS MAY BE UNPREDICTABLE"},
         {kWarningTooManySubBlocks, 131, 0,

@@ -28,6 +28,9 @@ constexpr Real kMuchTooLong = 1.2;
 //! host line shows, each behind a blank in its field.
 constexpr Real kLargestLengthRatioShown = 999.9;
 constexpr Real kLargestDepthRatioShown = 99.9;
+//! The least share by which a widened, still too long core must be shorter
+//! than every earlier too-long pass for the search to add a core in parallel.
+constexpr Real kLeastParallelShortening = 1.0e-3;
 
 void TraceLine(Int unit, std::string_view text) {
     if (unit > 0) WriteLine(unit, text);
@@ -203,6 +206,18 @@ bool LiftLoweredParallelLimit(PassConclusionState& own) {
     return true;
 }
 
+//! Whether a widened pass that is still too long may go on to more
+//! exchangers in parallel: only where it is shorter than every earlier pass
+//! of the search that was too long. Where the length a duty needs does not
+//! fall with the flow per core or the widening (a fin whose factors do not
+//! change with its Reynolds number; ends that alone take the length
+//! allowed), more cores in parallel only fill the search with oversize
+//! designs, and the one core in series is the limit to name.
+bool ParallelStillShortens(const PassConclusionState& own, const PassSize& z) {
+    return own.ShortestTooLongLength <= 0.0 ||
+           z.unitLength < own.ShortestTooLongLength * (1.0 - kLeastParallelShortening);
+}
+
 }  // namespace
 
 void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& block, DesignIterationState& st) {
@@ -220,6 +235,7 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
     if (st.NextCaseNumber == 1) {
         own.MaxParallelCount = PassConclusionState::UnlimitedParallelCount;
         own.ParallelLimitReset = 0;
+        own.ShortestTooLongLength = 0.0;
     }
     const bool preset = block.parallelCountPreset == 1;
     // A pass stopped by a nozzle loss alone above a stream's allowed drop has
@@ -286,10 +302,10 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
                 own.ParallelLimitReset = 1;
                 trace.Count("     ALSO RESET MAX. PERMITTED EXCHANGERS IN PARALLEL TO", own.MaxParallelCount);
             }
-        } else if (z.tooLong() && !preset &&
+        } else if (z.tooLong() && !preset && ParallelStillShortens(own, z) &&
                    (st.NextParallelCount < own.MaxParallelCount || LiftLoweredParallelLimit(own))) {
             // Widened and still too long: more exchangers in parallel, each
-            // shorter, before exchangers in series.
+            // shorter, before exchangers in series, while they shorten it.
             st.NextParallelCount += 1;
             trace.Count(" *** EXCHANGER(S) STILL TOO LONG: INCREASE EXCHANGERS IN PARALLEL TO", st.NextParallelCount);
         } else {
@@ -298,6 +314,8 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
     }
     // One exchanger in series is the limit: needing more ends the search.
     if (seriesDecision) st.NextSeriesCount = kSeriesLimitReached;
+    if (z.tooLong() && (own.ShortestTooLongLength <= 0.0 || z.unitLength < own.ShortestTooLongLength))
+        own.ShortestTooLongLength = z.unitLength;
 
     st.DesignSearchDone = (st.NextSeriesCount == block.seriesCount && st.NextParallelCount == z.p &&
                            st.SeriesAvoidanceMode == own.EntrySeriesAvoidanceMode) ||

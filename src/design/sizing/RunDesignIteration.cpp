@@ -769,6 +769,15 @@ void MarkOversizeDesign(Int chosen, RunStatus& status) {
                   dc.StackHeight, limits(kSizeLimitStackHeight));
 }
 
+//! A design handed back unconverged (its drops above their allowance, or its
+//! surface short of its duty) is no design a host may take for an answer
+//! either: besides warning 363 the run counts an error (386), and the drops
+//! over their allowance are marked for the host.
+void MarkUnconvergedDesign(Int chosen, RunStatus& status) {
+    designStatusWords.HandedBackUnconverged = 1;
+    RecordMessage(msg::DesignReturnedUnconverged, status, chosen);
+}
+
 //! Warning 373 for each stream of the chosen design that a rating of its
 //! core would move beyond 1 K or 2 % as the estimate made at its save gives
 //! it, with the estimate's measured error allowed for: the rule by which a
@@ -985,8 +994,10 @@ Int ChooseCase(DesignIterationCall& c) {
             }
         }
     }
-    if (st.CaseStatus(chosen) < kCaseOversize)
+    if (st.CaseStatus(chosen) < kCaseOversize) {
         IssueDesignMessage(c.pc, msg::DesignNotConverged, chosen, 0, 0.0, 0.0, c.status);
+        MarkUnconvergedDesign(chosen, c.status);
+    }
     if (st.CaseStatus(chosen) == kCaseOversizeUnconverged || st.CaseStatus(chosen) == kCaseOversize) {
         IssueDesignMessage(c.pc, msg::DesignSizeLimits, chosen, 0, 0.0, 0.0, c.status);
         MarkOversizeDesign(chosen, c.status);

@@ -117,6 +117,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {87, kSeverityNote, "DeckConverted", {0, 0, 0, 0}},
     {88, kSeverityWarning, "LayerEntryNotAStream", {0, 0, 0, 0}},
     {89, kSeverityNote, "LayerTypesNotMerged", {0, 0, 0, 0}},
+    {90, kSeverityWarning, "OutputUnitsStaySI", {0, 0, 0, 0}},
     // Input checks of streams, fins, layer pattern and fin data bank.
     {165, kSeverityWarning, "AllowedLossNotUsed", {8, 8, 8, 0}},
     {166, kSeverityError, "FinNotInBankNoData", {0, 0, 0, 0}},
@@ -201,6 +202,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {383, kSeverityWarning, "DesignSharesApartUnexplained", {0, 0, 0, 0}},
     {384, kSeverityWarning, "DesignRedistributorWithoutRoom", {0, 0, 0, 0}},
     {385, kSeverityWarning, "DesignNozzlesOverAllowance", {0, 0, 12, 12}},
+    {386, kSeverityError, "DesignReturnedUnconverged", {0, 0, 0, 0}},
     // Network solver.
     {401, kSeverityWarning, "PreliminaryPhaseNotConverged", {0, 0, 0, 0}},
     {402, kSeverityWarning, "StreamPhaseNotConvergedThermosiphon", {0, 0, 0, 0}},
@@ -718,6 +720,7 @@ inline constexpr const MessageRow& StreamPropertiesTidied = MessageNamed("Stream
 inline constexpr const MessageRow& DeckConverted = MessageNamed("DeckConverted");
 inline constexpr const MessageRow& LayerEntryNotAStream = MessageNamed("LayerEntryNotAStream");
 inline constexpr const MessageRow& LayerTypesNotMerged = MessageNamed("LayerTypesNotMerged");
+inline constexpr const MessageRow& OutputUnitsStaySI = MessageNamed("OutputUnitsStaySI");
 inline constexpr const MessageRow& DeckValuesLost = MessageNamed("DeckValuesLost");
 inline constexpr const MessageRow& PropertyLineBeyondCapacity = MessageNamed("PropertyLineBeyondCapacity");
 inline constexpr const MessageRow& PropertyLineRepeated = MessageNamed("PropertyLineRepeated");
@@ -809,6 +812,7 @@ inline constexpr const MessageRow& DesignSideLayersRaised = MessageNamed("Design
 inline constexpr const MessageRow& DesignSharesApartUnexplained = MessageNamed("DesignSharesApartUnexplained");
 inline constexpr const MessageRow& DesignRedistributorWithoutRoom = MessageNamed("DesignRedistributorWithoutRoom");
 inline constexpr const MessageRow& DesignNozzlesOverAllowance = MessageNamed("DesignNozzlesOverAllowance");
+inline constexpr const MessageRow& DesignReturnedUnconverged = MessageNamed("DesignReturnedUnconverged");
 inline constexpr const MessageRow& PreliminaryPhaseNotConverged = MessageNamed("PreliminaryPhaseNotConverged");
 inline constexpr const MessageRow& StreamPhaseNotConvergedThermosiphon =
     MessageNamed("StreamPhaseNotConvergedThermosiphon");

@@ -198,6 +198,9 @@ struct PassConclusionState {
     Int MaxParallelCount = UnlimitedParallelCount;
     Int ParallelLimitReset = 0;
     Int EntrySeriesAvoidanceMode = 0;
+    //! The shortest core length [m] of the search's passes over the length
+    //! allowed; 0 while none was.
+    Real ShortestTooLongLength = 0.0;
 };
 
 extern PassConclusionState passConclusionState;

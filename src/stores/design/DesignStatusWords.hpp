@@ -35,6 +35,10 @@ struct DesignStatusWords {
     //! 1 where the design handed back exceeds that size limit: its size
     //! results then go to the host marked in error.
     IntArray1<3> SizeLimitExceeded{};
+    //! 1 where the design handed back has not converged (its drops or its
+    //! surface fall short): the drops over their allowance then go to the
+    //! host marked in error.
+    Int HandedBackUnconverged = 0;
 };
 
 extern DesignStatusWords designStatusWords;

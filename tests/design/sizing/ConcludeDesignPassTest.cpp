@@ -49,6 +49,9 @@ struct Pass {
     //! The limit on exchangers in parallel an earlier too-long pass lowered
     //! (0: the search's own).
     Int loweredLimit = 0;
+    //! The shortest core length [m] of the search's earlier passes that were
+    //! too long (0: none was).
+    Real shortestTooLongBefore = 0.0;
 };
 
 struct Decision {
@@ -85,6 +88,7 @@ Decision Conclude(PrintControl& pc, Int traceUnit, Pass p) {
         passConclusionState.MaxParallelCount = p.loweredLimit;
         passConclusionState.ParallelLimitReset = 1;
     }
+    passConclusionState.ShortestTooLongLength = p.shortestTooLongBefore;
     Decision d;
     st.CaseSaveStatus = d.status;
     st.DesignSearchDone = d.done;
@@ -259,8 +263,37 @@ const ConclusionCase kConclusions[] = {
      Decision{kCaseOversize, 0, 5, 1, kSeriesAvoidanceOff, 1},
      {" *** EXCHANGER(S) STILL TOO LONG: INCREASE EXCHANGERS IN PARALLEL TO  5"},
      {" Design completed:  4 exchangers in parallel, 1 in series",
-      "  length is 1.2 times maximum, depth is  0.8 times maximum",
+      "  length is   1.2 times maximum, depth is  0.8 times maximum",
       "  pressure drops not used,to avoid exchangers in series", "  design saved as Design number  3"}},
+    {"stillTooLongButShorterThanEveryEarlierPassGoesOn",
+     Pass{.nextCase = 4,
+          .outcome = kOutcomeAcceptable,
+          .length = 6.0,
+          .parallel = 5.0,
+          .mode = kWidenByTwentyPercent,
+          .loweredLimit = 8,
+          .shortestTooLongBefore = 6.5},
+     Decision{kCaseOversize, 0, 6, 1, kSeriesAvoidanceOff, 1},
+     {" *** EXCHANGER(S) STILL TOO LONG: INCREASE EXCHANGERS IN PARALLEL TO  6"},
+     {" Design completed:  5 exchangers in parallel, 1 in series",
+      "  length is   1.2 times maximum, depth is  0.8 times maximum",
+      "  pressure drops not used,to avoid exchangers in series", "  design saved as Design number  4"}},
+    // A widened pass no shorter than an earlier too-long one (a fin whose
+    // factors do not change with the flow) ends the search: more cores in
+    // parallel would not fit it either.
+    {"stillTooLongAndNoShorterThanAnEarlierPassEnds",
+     Pass{.nextCase = 4,
+          .outcome = kOutcomeAcceptable,
+          .length = 6.0,
+          .parallel = 5.0,
+          .mode = kWidenByTwentyPercent,
+          .loweredLimit = 8,
+          .shortestTooLongBefore = 6.0},
+     Decision{kCaseOversize, 1, 5, kSeriesLimitReached, kWidenByTwentyPercent, 1},
+     {kDone},
+     {" Design completed:  5 exchangers in parallel, 1 in series",
+      "  length is   1.2 times maximum, depth is  0.8 times maximum",
+      "  pressure drops not used,to avoid exchangers in series", "  design saved as Design number  4"}},
     {"moreLayersNeededAtALoweredLimitGoesOn",
      Pass{.nextCase = 3, .outcome = kOutcomeFailed, .parallel = 4.0, .loweredLimit = 4},
      Decision{kCaseNotSaved, 0, 5, 1, kSeriesAvoidanceOff, 0},
@@ -278,7 +311,7 @@ const ConclusionCase kConclusions[] = {
      Decision{kCaseOversize, 1, 4, kSeriesLimitReached, kWidenByTwentyPercent, 1},
      {kDone},
      {" Design completed:  4 exchangers in parallel, 1 in series",
-      "  length is 1.2 times maximum, depth is  0.8 times maximum",
+      "  length is   1.2 times maximum, depth is  0.8 times maximum",
       "  pressure drops not used,to avoid exchangers in series", "  design saved as Design number  3"}},
     {"parallelPresetNeedsSeries",
      Pass{.nextCase = 2, .outcome = kOutcomeFailed, .preset = 1, .parallel = 2.0},

@@ -24,6 +24,7 @@
 #include "stores/design/DesignControl.hpp"
 #include "stores/design/DesignIterationSetting.hpp"
 #include "stores/design/DesignIterationState.hpp"
+#include "stores/design/DesignStatusWords.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
@@ -237,6 +238,7 @@ protected:
         ResetStore(calculationStreamData);
         ResetStore(compositeCurves);
         ResetStore(designCaseStore);
+        ResetStore(designStatusWords);
     }
     void Run(Int traceUnit = 0) {
         RunDesignIterationWith(kScripted, pc, traceUnit, allowed, inlet, flow, header, status);
@@ -549,16 +551,24 @@ TEST_F(DesignIteration, AHundredPassesWithoutASavedCaseReportCaseOne) {
     Run();
     EXPECT_EQ(s.iterationsPerPass.size(), 100u);
     EXPECT_TRUE(s.saved.empty());
-    EXPECT_EQ(Logged(), (std::vector<Int>{msg::TooManyDesignCases.logged, msg::DesignNotConverged.logged}));
+    // The design handed back has not converged: besides warning 363 the run
+    // counts error 386, and its drops go to the host marked.
+    EXPECT_EQ(Logged(), (std::vector<Int>{msg::TooManyDesignCases.logged, msg::DesignNotConverged.logged,
+                                          msg::DesignReturnedUnconverged.number}));
     EXPECT_EQ(messageLog.integerParameters(1, 2), 1);
+    EXPECT_EQ(messageLog.integerParameters(1, 3), 1);
+    EXPECT_EQ(status(kRunErrors), 1);
+    EXPECT_EQ(designStatusWords.HandedBackUnconverged, 1);
     EXPECT_EQ(header.ChosenCase, 1);
 }
 
 TEST_F(DesignIteration, MoreInSeriesEndsTheSearchWithMessage66) {
     s.passEnds = {Script::PassEnd{.status = kCaseUnconverged, .done = 1, .nextSeries = kSeriesLimitReached}};
     Run();
-    EXPECT_EQ(Logged(), (std::vector<Int>{msg::TooManyExchangersInSeries.logged, msg::DesignNotConverged.logged}));
+    EXPECT_EQ(Logged(), (std::vector<Int>{msg::TooManyExchangersInSeries.logged, msg::DesignNotConverged.logged,
+                                          msg::DesignReturnedUnconverged.number}));
     EXPECT_EQ(messageLog.integerParameters(1, 1), 1);
+    EXPECT_EQ(status(kRunErrors), 1);
 }
 
 // The choice among two saved cases of the best status.
