@@ -278,19 +278,20 @@ std::string Figure(double figure, pf::SolveFigure unit) {
 }
 
 //! The engine's verdict in words: the hold it was given under and its way
-//! ("held at the maximum loads, loads, duties and outlet pressures settled"),
-//! with `figures` the deciding test's figures too ("held at the maximum
-//! loads, an outlet pressure still drifting: stream 1's outlet pressure change
-//! to come 0.0123 % against a tolerance of 0.0100 % (message 451)"); nothing
-//! for no verdict.
-std::string VerdictWords(const pf::SolveVerdict& verdict, bool figures) {
+//! ("held at the maximum loads, loads, duties and outlet pressures settled");
+//! for an unconverged solve (`unconverged`) the way as the test that held it,
+//! with its figures ("held at the maximum loads, decided by an outlet
+//! pressure still drifting: stream 1's outlet pressure change to come 0.0123 %
+//! against a tolerance of 0.0100 % (message 451)"); nothing for no verdict.
+std::string VerdictWords(const pf::SolveVerdict& verdict, bool unconverged) {
     if (verdict.reason == pf::SolveReason::None) return "";
     const pf::SolveReasonRow& row = pf::SolveReasonRowOf(verdict.reason);
     std::string text = verdict.hold == pf::SolveHold::Held       ? "held at the maximum loads, "
                        : verdict.hold == pf::SolveHold::Released ? "its hold released, "
                                                                  : "";
+    if (unconverged) text += "decided by ";
     text += row.says;
-    if (figures && row.unit != pf::SolveFigure::None) {
+    if (unconverged && row.unit != pf::SolveFigure::None) {
         text += ": ";
         if (verdict.side > 0) text += "stream " + std::to_string(verdict.side) + "'s ";
         text += std::string(row.figure) + " " + Figure(verdict.figure, row.unit) + " against " +
@@ -331,7 +332,7 @@ void PrintRating(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
         // 414) sends its values in error as well.
         if (!outcome->converged) {
             out << ": its values are in error" << Grading(*outcome, seen);
-            if (!verdict.empty()) out << "; decided by " << verdict;
+            if (!verdict.empty()) out << "; " << verdict;
         } else {
             if (!verdict.empty()) out << ": " << verdict;
             if (seen.balanceOpen)

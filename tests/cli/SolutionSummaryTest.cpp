@@ -463,7 +463,7 @@ TEST(SolutionSummarySlow, AnUnconvergedRatingMarksItsValuesInError) {
         << exchanger;
     EXPECT_TRUE(Has(exchanger, " % against a tolerance of 0.0100 %, slope measure ")) << exchanger;
     // And which test held it, from the engine's verdict.
-    EXPECT_TRUE(Has(exchanger, "); decided by ")) << exchanger;
+    EXPECT_TRUE(Has(exchanger, "decided by ")) << exchanger;
 }
 
 // The share of its allowance that a stream's drop takes, as the engine gives
@@ -689,8 +689,8 @@ TEST(SolutionSummary, TheVerdictLineNamesTheDecidingTest) {
          442,
          {SolveReason::PressureStillDrifts, 1.23e-4, 1.0e-4, 1, SolveHold::Held},
          "graded by the larger of its convergence and slope measures: convergence measure 0.000 % against a "
-         "tolerance of 0.0100 %, slope measure 0.000 %); decided by held at the maximum loads, an outlet pressure "
-         "still drifting: stream 1's outlet pressure change to come 0.0123 % against a tolerance of 0.0100 % "
+         "tolerance of 0.0100 %, slope measure 0.000 %); held at the maximum loads, decided by an outlet "
+         "pressure still drifting: stream 1's outlet pressure change to come 0.0123 % against a tolerance of 0.0100 % "
          "(message 451).\n"},
         {"slope at the limit",
          443,
@@ -705,7 +705,7 @@ TEST(SolutionSummary, TheVerdictLineNamesTheDecidingTest) {
         {"front",
          442,
          {SolveReason::FrontMayStillMove, 10.0, 20.0, 0, SolveHold::Held},
-         "; decided by held at the maximum loads, its outlet pressures' latest jump: iterations since it 10 against "
+         "; held at the maximum loads, decided by its outlet pressures' latest jump: iterations since it 10 against "
          "a longest interval between jumps of 20.\n"},
     };
     for (const Case& c : cases) {
