@@ -5,7 +5,7 @@
 
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "simulation/steps/HeatBalanceConvergence.hpp"
+#include "simulation/steps/ConvergenceVerdict.hpp"
 
 namespace pf {
 

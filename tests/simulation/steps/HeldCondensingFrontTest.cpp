@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "services/messages/RecordMessage.hpp"
-#include "simulation/steps/HeatBalanceConvergence.hpp"
+#include "simulation/steps/ConvergenceVerdict.hpp"
 #include "stores/services/MessageLog.hpp"
 #include "tests/simulation/paths/PathTestFixtures.hpp"
 
@@ -88,7 +88,7 @@ TEST_F(HeldCondensingFront, AConvergedHoldWarnsThatTheOutletPressureHangsOnTheGr
             SolverControlBlock& control = m.Control;
             control.SideCount = control.SectorCount = 1;
             control.RunWord = kRunWordPhaseTwo;
-            control.HistorySelector = held ? kHistoryMaximumLoad : kHistoryDefault;
+            control.HistorySelector = held ? HistoryChoice::HeldAtMaximumLoads : HistoryChoice::Default;
             control.IterationStatus = verdict;
             RunStatus status;
             ClearMessageLog(status);
