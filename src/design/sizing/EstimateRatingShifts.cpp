@@ -129,6 +129,116 @@ struct CoreGrid {
     Int points = 0;
 };
 
+//! The rating's axial grid is built from positions of the core: each
+//! stream's main-fin edges and its distributors' middles (and a
+//! redistributor's), each straddled by two grid points `kGridOffset` from
+//! it. Positions closer than `kGridEdgesHeldApart` share one place: a
+//! distributor's middle outranks a fin edge, and of two edges the one
+//! further towards end B stays. A side stream whose main-fin edge gives way
+//! to a position far enough inside its main fin that both straddling points
+//! lie in it keeps no grid point outside its edge: the rating passes heat
+//! over the stretch from the outer one out to the next point, the stream's
+//! conductance falling from the main fin's to none, half that stretch
+//! surface the sizing does not count. Seen on a side liquid whose edge lay
+//! 2.4 mm outside another liquid's distributor middle: its rating gained
+//! 1.3 K over the 51 mm out to its own distributor's middle. The distances
+//! are the rating grid's own [m].
+constexpr Real kGridOffset = 1.0 / 900.0;
+constexpr Real kGridEdgesHeldApart = 0.0024;
+//! Positions of the rating's grid inside a core: at most an edge and a
+//! distributor middle at each end of each stream, and a redistributor's
+//! middle and edges at each point.
+constexpr Int kGridPositionCapacity = 4 * kStreamCapacity + 3 * kCompositePointCapacity;
+
+struct GridPositions {
+    RealArray1<kGridPositionCapacity> at{};
+    //! The stream whose fin edge it is; 0 for a distributor's middle or a
+    //! redistributor's position, which outrank fin edges.
+    IntArray1<kGridPositionCapacity> edgeOf{};
+    Int count = 0;
+    void add(Real position, Int stream) {
+        if (count >= kGridPositionCapacity) return;
+        at(++count) = position;
+        edgeOf(count) = stream;
+    }
+};
+
+//! The main fin the rating's grid adds beyond the fin edge `edge` of stream
+//! `s` [m] (see `kGridOffset`). `outward` is -1 where the core goes on
+//! towards end A beyond the edge, +1 towards end B; `middle` is the
+//! stream's own distributor middle there, the farthest its stretch reaches.
+Real GridRampBeyond(const GridPositions& grid, Int s, Real edge, Real outward, Real middle) {
+    // The place the edge takes: the nearest position that outranks it.
+    Real place = edge;
+    Real nearest = kGridEdgesHeldApart;
+    for (Int i = 1; i <= grid.count; ++i) {
+        const Real gap = std::fabs(grid.at(i) - edge);
+        const bool outranks = grid.edgeOf(i) == 0 || grid.at(i) > edge;
+        if (grid.edgeOf(i) != s && outranks && gap < nearest) {
+            nearest = gap;
+            place = grid.at(i);
+        }
+    }
+    if (!((place - edge) * outward < -kGridOffset)) return 0.0;
+    // The next position out, with its own straddling point.
+    Real next = std::fabs(middle - place);
+    for (Int i = 1; i <= grid.count; ++i) {
+        const Real beyond = (grid.at(i) - place) * outward;
+        if (beyond >= kGridEdgesHeldApart) next = std::min(next, beyond);
+    }
+    return 0.5 * std::max(0.0, next - 2.0 * kGridOffset);
+}
+
+//! Per stream, the main fin the rating's grid adds beyond its edge at its
+//! first and at its last composite point [m] (see `kGridOffset`).
+struct GridRamps {
+    DesignStreamReals atFirst{};
+    DesignStreamReals atLast{};
+};
+
+//! The grid ramps of the streams of the latest sizing pass (`sign` non-zero
+//! for a stream on the composite curves): at each end inside the core, with
+//! its distributor there.
+GridRamps RatingGridRamps(Int streams, Int npts, const DesignStreamInts& sign) {
+    const CompositeCurves& cc = compositeCurves;
+    const auto& Z = cc.LengthProfile;
+    const auto& inserted = seriesExchangerEnds.InsertedLength;
+    const auto point = [&](Int s, bool atFirst) { return atFirst ? cc.StreamFirstPoint(s) : cc.StreamLastPoint(s); };
+    const auto inner = [&](Int s, bool atFirst) {
+        return sign(s) != 0 && (atFirst ? cc.StreamFirstPoint(s) > 1 : cc.StreamLastPoint(s) < npts);
+    };
+    const auto distributor = [&](Int s, bool atFirst) {
+        const bool inlet = (sign(s) > 0) == atFirst;
+        const Real length = distributorGeometryView.DimensionA(s, inlet ? kDistributorInlet : kDistributorOutlet);
+        return IsValueGiven(length) && length > 0.0 ? length : 0.0;
+    };
+    GridPositions positions;
+    for (Int s = 1; s <= streams; ++s) {
+        for (const bool atFirst : {true, false}) {
+            if (!inner(s, atFirst)) continue;
+            const Real edge = Z(point(s, atFirst));
+            positions.add(edge, s);
+            positions.add(edge + (atFirst ? -0.5 : 0.5) * distributor(s, atFirst), 0);
+        }
+    }
+    for (Int k = 2; k < npts; ++k) {
+        if (!(inserted(k) > kNoZone)) continue;
+        for (const Real share : {0.0, 0.5, 1.0}) positions.add(Z(k) - share * inserted(k), 0);
+    }
+    GridRamps ramps;
+    for (Int s = 1; s <= streams; ++s) {
+        for (const bool atFirst : {true, false}) {
+            const Real length = distributor(s, atFirst);
+            if (!inner(s, atFirst) || !(length > 0.0)) continue;
+            const Real edge = Z(point(s, atFirst));
+            const Real outward = atFirst ? -1.0 : 1.0;
+            (atFirst ? ramps.atFirst : ramps.atLast)(s) =
+                GridRampBeyond(positions, s, edge, outward, edge + 0.5 * outward * length);
+        }
+    }
+    return ramps;
+}
+
 }  // namespace
 
 RatingShifts EstimateSizedCoreShifts(const DesignStreamInts& hotColdFlag, const DesignStreamReals& massFlow,
@@ -206,6 +316,8 @@ RatingShifts EstimateSizedCoreShifts(const DesignStreamInts& hotColdFlag, const 
         change(s) = cc.StreamEnthalpy(out, s) - cc.StreamEnthalpy(in, s);
     }
 
+    const GridRamps ramps = RatingGridRamps(streams, npts, sign);
+
     // The composite intervals, over the main fin the core gives them (less
     // the lengths inserted, less what wall conduction takes): each stream's
     // surface at the design's difference to the wall, the interval's
@@ -230,6 +342,25 @@ RatingShifts EstimateSizedCoreShifts(const DesignStreamInts& hotColdFlag, const 
             const Real toWall = hot + cold > 0.0 ? lmtd * (isHot ? cold : hot) / (hot + cold) : 0.0;
             const Real passed = (isHot ? -1.0 : 1.0) * work.Conductance(i, s) * toWall;
             work.Excess(i, s) = passed - sign(s) * flow(s) * (cc.StreamEnthalpy(k + 1, s) - cc.StreamEnthalpy(k, s));
+        }
+        // The stretch the rating's grid adds beyond a side stream's edge
+        // passes heat at the state of the edge (the grid point there): from
+        // the wall of the interval, that is from the other side's streams in
+        // proportion to their conductances.
+        for (Int s = 1; s <= streams; ++s) {
+            if (!onCurves(s) || k < cc.StreamFirstPoint(s) || k >= cc.StreamLastPoint(s)) continue;
+            Real ramp = k == cc.StreamFirstPoint(s) ? ramps.atFirst(s) : 0.0;
+            if (k + 1 == cc.StreamLastPoint(s)) ramp += ramps.atLast(s);
+            const bool isHot = hotColdFlag(s) == kCompositeHotSide;
+            const Real other = isHot ? cold : hot;
+            if (!(ramp > 0.0) || !(other > 0.0)) continue;
+            const Real heat = w.IntervalConductance(k, s) * ramp / area * lmtd * other / (hot + cold);
+            work.Excess(i, s) += isHot ? -heat : heat;
+            for (Int t = 1; t <= streams; ++t) {
+                if (!onCurves(t) || k < cc.StreamFirstPoint(t) || k >= cc.StreamLastPoint(t)) continue;
+                if ((hotColdFlag(t) == kCompositeHotSide) == isHot) continue;
+                work.Excess(i, t) += (isHot ? heat : -heat) * work.Conductance(i, t) / other;
+            }
         }
     }
 
