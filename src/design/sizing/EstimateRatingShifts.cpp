@@ -5,6 +5,7 @@
 
 #include "design/sizing/SizeAlongExchanger.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/design/DesignControl.hpp"
 #include "stores/design/RatingShiftWork.hpp"
 #include "stores/design/SeriesExchangerEnds.hpp"
 #include "stores/design/SizingPassWork.hpp"
@@ -132,61 +133,92 @@ struct CoreGrid {
 //! The rating's axial grid is built from positions of the core: each
 //! stream's main-fin edges and its distributors' middles (and a
 //! redistributor's), each straddled by two grid points `kGridOffset` from
-//! it. Positions closer than `kGridEdgesHeldApart` share one place: a
-//! distributor's middle outranks a fin edge, and of two edges the one
-//! further towards end B stays. A side stream whose main-fin edge gives way
-//! to a position far enough inside its main fin that both straddling points
-//! lie in it keeps no grid point outside its edge: the rating passes heat
-//! over the stretch from the outer one out to the next point, the stream's
-//! conductance falling from the main fin's to none, half that stretch
-//! surface the sizing does not count. Seen on a side liquid whose edge lay
-//! 2.4 mm outside another liquid's distributor middle: its rating gained
-//! 1.3 K over the 51 mm out to its own distributor's middle. The distances
-//! are the rating grid's own [m].
+//! it, a grid point within `kGridOnEdge` of a fin edge taken as on it. A fin
+//! edge closer than `kGridEdgeTakesMiddle` to a distributor's middle takes
+//! the middle's place. A side stream whose main-fin edge takes the place of
+//! a middle inside its main fin, far enough in that both straddling points
+//! lie in the main fin, keeps no grid point outside its edge: the rating
+//! passes heat over the stretch from the outer one out to the next point,
+//! the stream's conductance falling from the main fin's to none, half that
+//! stretch surface the sizing does not count. Seen on a side liquid whose
+//! edge lay 2.35 mm outside another liquid's distributor middle: its rating
+//! gained 1.3 K over the 51 mm out to its own distributor's middle. (Two fin
+//! edges that close meet halfway, each within a millimetre of its place:
+//! the heat the grid adds or takes there is left to the estimate's error.)
+//! The distances are the rating grid's own [m].
 constexpr Real kGridOffset = 1.0 / 900.0;
-constexpr Real kGridEdgesHeldApart = 0.0024;
-//! Positions of the rating's grid inside a core: at most an edge and a
-//! distributor middle at each end of each stream, and a redistributor's
-//! middle and edges at each point.
-constexpr Int kGridPositionCapacity = 4 * kStreamCapacity + 3 * kCompositePointCapacity;
+constexpr Real kGridOnEdge = 0.0005;
+constexpr Real kGridEdgeTakesMiddle = 0.0024;
+//! The outer edge of a distributor is a place of the grid only where no
+//! fin edge or middle lies within this or a tenth of the grid's step [m].
+constexpr Real kGridOuterEdgeMerge = 0.005;
+//! The rating lays its grid with a step of the core's length over this
+//! many (twice the length over the 100 segments of the grid resolution a
+//! standard core takes unless given); a stretch between two positions of
+//! more than half a step gets a point halfway along its first step.
+constexpr Real kGridStepsPerCore = 50.0;
+
+//! What a position of the grid is: a stream's fin edge (the stream's
+//! number), a distributor's or redistributor's middle, a redistributor's
+//! edge or a distributor's outer edge.
+constexpr Int kDistributorMiddle = 0;
+constexpr Int kRedistributorEdge = -1;
+constexpr Int kOuterEdge = -2;
+//! Positions of the grid inside a core: at most an edge, a distributor's
+//! middle and its outer edge at each end of each stream, and a
+//! redistributor's middle and edges at each point.
+constexpr Int kGridPositionCapacity = 6 * kStreamCapacity + 3 * kCompositePointCapacity;
 
 struct GridPositions {
     RealArray1<kGridPositionCapacity> at{};
-    //! The stream whose fin edge it is; 0 for a distributor's middle or a
-    //! redistributor's position, which outrank fin edges.
-    IntArray1<kGridPositionCapacity> edgeOf{};
+    IntArray1<kGridPositionCapacity> kind{};
     Int count = 0;
-    void add(Real position, Int stream) {
+    void add(Real position, Int what) {
         if (count >= kGridPositionCapacity) return;
         at(++count) = position;
-        edgeOf(count) = stream;
+        kind(count) = what;
     }
 };
 
-//! The main fin the rating's grid adds beyond the fin edge `edge` of stream
-//! `s` [m] (see `kGridOffset`). `outward` is -1 where the core goes on
+//! Whether the rating keeps the outer edge of a distributor (position i)
+//! as a place of its grid (see `kGridOuterEdgeMerge`).
+bool OuterEdgeKept(const GridPositions& grid, Int i, Real step) {
+    const Real apart = std::max(kGridOuterEdgeMerge, 0.1 * step);
+    for (Int j = 1; j <= grid.count; ++j)
+        if (grid.kind(j) != kOuterEdge && std::fabs(grid.at(j) - grid.at(i)) < apart) return false;
+    return true;
+}
+
+//! The main fin the rating's grid adds beyond the fin edge `edge` of a
+//! stream [m] (see `kGridOffset`). `outward` is -1 where the core goes on
 //! towards end A beyond the edge, +1 towards end B; `middle` is the
-//! stream's own distributor middle there, the farthest its stretch reaches.
-Real GridRampBeyond(const GridPositions& grid, Int s, Real edge, Real outward, Real middle) {
-    // The place the edge takes: the nearest position that outranks it.
+//! stream's own distributor middle there, the farthest its stretch reaches;
+//! `step` the rating grid's step.
+Real GridRampBeyond(const GridPositions& grid, Real edge, Real outward, Real middle, Real step) {
+    // The place the edge takes: the nearest distributor middle.
     Real place = edge;
-    Real nearest = kGridEdgesHeldApart;
+    Real nearest = kGridEdgeTakesMiddle;
     for (Int i = 1; i <= grid.count; ++i) {
         const Real gap = std::fabs(grid.at(i) - edge);
-        const bool outranks = grid.edgeOf(i) == 0 || grid.at(i) > edge;
-        if (grid.edgeOf(i) != s && outranks && gap < nearest) {
+        if (grid.kind(i) == kDistributorMiddle && gap < nearest) {
             nearest = gap;
             place = grid.at(i);
         }
     }
-    if (!((place - edge) * outward < -kGridOffset)) return 0.0;
-    // The next position out, with its own straddling point.
+    if (!((place - edge) * outward < -(kGridOffset + kGridOnEdge))) return 0.0;
+    // The next position out, and the grid's first step towards it from the
+    // outer straddling point.
     Real next = std::fabs(middle - place);
     for (Int i = 1; i <= grid.count; ++i) {
         const Real beyond = (grid.at(i) - place) * outward;
-        if (beyond >= kGridEdgesHeldApart) next = std::min(next, beyond);
+        if (beyond >= kGridEdgeTakesMiddle && (grid.kind(i) != kOuterEdge || OuterEdgeKept(grid, i, step)))
+            next = std::min(next, beyond);
     }
-    return 0.5 * std::max(0.0, next - 2.0 * kGridOffset);
+    const Real width = next - 2.0 * kGridOffset;
+    if (!(width > 0.0) || !(step > 0.0)) return 0.0;
+    Real first = width / (std::floor(width / step) + 1.0);
+    if (first > 0.5 * step) first *= 0.5;
+    return 0.5 * first;
 }
 
 //! Per stream, the main fin the rating's grid adds beyond its edge at its
@@ -217,14 +249,23 @@ GridRamps RatingGridRamps(Int streams, Int npts, const DesignStreamInts& sign) {
         for (const bool atFirst : {true, false}) {
             if (!inner(s, atFirst)) continue;
             const Real edge = Z(point(s, atFirst));
+            const Real outward = atFirst ? -1.0 : 1.0;
             positions.add(edge, s);
-            positions.add(edge + (atFirst ? -0.5 : 0.5) * distributor(s, atFirst), 0);
+            positions.add(edge + 0.5 * outward * distributor(s, atFirst), kDistributorMiddle);
+            positions.add(edge + outward * distributor(s, atFirst), kOuterEdge);
         }
     }
     for (Int k = 2; k < npts; ++k) {
         if (!(inserted(k) > kNoZone)) continue;
-        for (const Real share : {0.0, 0.5, 1.0}) positions.add(Z(k) - share * inserted(k), 0);
+        positions.add(Z(k), kRedistributorEdge);
+        positions.add(Z(k) - 0.5 * inserted(k), kDistributorMiddle);
+        positions.add(Z(k) - inserted(k), kRedistributorEdge);
     }
+    // The core's length, with its ends beyond the heat-transfer length.
+    Real coreLength = Z(npts);
+    for (const Int end : {1, 2})
+        if (IsValueGiven(designControl.EndLength(end))) coreLength += designControl.EndLength(end);
+    const Real step = coreLength / kGridStepsPerCore;
     GridRamps ramps;
     for (Int s = 1; s <= streams; ++s) {
         for (const bool atFirst : {true, false}) {
@@ -233,7 +274,7 @@ GridRamps RatingGridRamps(Int streams, Int npts, const DesignStreamInts& sign) {
             const Real edge = Z(point(s, atFirst));
             const Real outward = atFirst ? -1.0 : 1.0;
             (atFirst ? ramps.atFirst : ramps.atLast)(s) =
-                GridRampBeyond(positions, s, edge, outward, edge + 0.5 * outward * length);
+                GridRampBeyond(positions, edge, outward, edge + 0.5 * outward * length, step);
         }
     }
     return ramps;

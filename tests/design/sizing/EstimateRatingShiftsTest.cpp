@@ -356,16 +356,18 @@ TEST_F(SizedCore, BesideALongerRedistributorAShorterOneLeavesMainFin) {
 // core) through a distributor of 0.1 m; a hot side liquid (stream 4, from
 // end A to point 2) leaving through a distributor of `outletLength` beyond
 // that same place. The rating's grid straddles each position with two
-// points 1/900 m from it, and positions closer than 2.4 mm share one place:
-// with stream 4's distributor middle 2 mm inside stream 3's main fin, stream
-// 3's edge gives way to it, both straddling points lie in its main fin, and
+// points 1/900 m from it, and a fin edge closer than 2.4 mm to a
+// distributor's middle takes the middle's place: with stream 4's middle
+// 2 mm inside stream 3's main fin, both straddling points lie in it, and
 // the rating passes heat over the stretch from the outer one out to the
-// next point (stream 3's own distributor middle, 52 mm from the place), the
-// conductance falling to none: half of it, 24.9 mm of film at the edge's
-// 18.2 K to the wall (the interval's 40 K shared by 500 W/K hot and 600 W/K
-// cold), 45 W, on stream 3's outlet less the little its warmer film then
-// passes over the interval, taken from the hot streams. 3 mm apart the two
-// positions keep their own places.
+// next point, the conductance falling to none. The next position is stream
+// 3's own distributor middle, 52 mm out (49.8 mm between the straddling
+// points); the grid's step is 80 mm (the 4 m core over 50), and a stretch
+// of more than half a step gets a point halfway along: 24.9 mm, half of it
+// film at the edge's 18.2 K to the wall (the interval's 40 K shared by 500
+// W/K hot and 600 W/K cold), 22.6 W on stream 3's outlet less the little
+// its warmer film then passes over the interval, taken from the hot
+// streams. 3 mm apart the two positions keep their own places.
 TEST_F(SizedCore, ASideStreamsEdgeLostInTheRatingsGridPassesHeatBeyondIt) {
     CompositeCurves& cc = compositeCurves;
     exchangerBlockData.NumberOfStreams = 4;
@@ -394,7 +396,7 @@ TEST_F(SizedCore, ASideStreamsEdgeLostInTheRatingsGridPassesHeatBeyondIt) {
     const RatingShifts lost = withStreamFourOutlet(0.004);
     ASSERT_TRUE(apart.estimated);
     ASSERT_TRUE(lost.estimated);
-    const Real stretch = 0.5 * (0.052 - 2.0 / 900.0);
+    const Real stretch = 0.5 * 0.5 * (0.052 - 2.0 / 900.0);
     const Real heat = 100.0 * stretch * 40.0 * 500.0 / 1100.0;
     const Real gained = (lost.outletShift(3) - apart.outletShift(3)) * 1000.0;
     EXPECT_GT(gained, 0.8 * heat);
