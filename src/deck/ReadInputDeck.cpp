@@ -125,7 +125,7 @@ private:
         for (Int n = 1; n <= parsedCount_; ++n) {
             Real& value = fields_[static_cast<std::size_t>(n - 1)];
             if (!DiffersFromNotGiven(value) || !ReadsAsNotGiven(value)) continue;
-            RecordMessage(msg::DeckValueReadsAsNotGiven, rs_, lineNumber, n, 0, 0, value);
+            RecordMessage(msg::DeckValueReadsAsNotGiven, rs_, lineNumber, n, fileLine_, 0, value);
             value = NotGivenReal;
             if (countLine) NoteDeckValuesLost(lineNumber);
             countLine = false;
@@ -196,7 +196,7 @@ private:
         if (state_ != kDeckInRun || lineNumber < 0 || lineNumber >= kLineNumbers || block < 0 || block > kMaxSubBlocks)
             return;
         const auto at = static_cast<std::size_t>((block * kLineForms + form) * kLineNumbers + lineNumber);
-        if (given_.test(at)) RecordMessage(msg::DeckLineRepeated, rs_, lineNumber, block);
+        if (given_.test(at)) RecordMessage(msg::DeckLineRepeated, rs_, lineNumber, block, fileLine_);
         given_.set(at);
     }
 };
@@ -231,6 +231,7 @@ void DeckReader::Read(Int unit) {
         parsedCount_ = fieldCount_;
         const bool endOfFile = errorColumn == kEndOfInput;
         fileLine_ = endOfFile ? 0 : UnitLineNumber(unit);
+        deckReaderState.FileLine = fileLine_;
         if (!endOfFile) {
             EchoLine();
             if (c1 == kCodeBlank || c1 == kCodeComment) continue;
@@ -527,7 +528,10 @@ void DeckReader::CheckCharacters(Int lineNumber, Int errorColumn) {
     if (RefuseValuesReadAsNotGiven(lineNumber, !lost)) lost = true;
     if (lost) {
         DeckReaderState& dr = deckReaderState;
-        if (dr.Findings.DataLinesWithLostValues == 0) dr.Findings.FirstDataLineWithLostValues = lineNumber;
+        if (dr.Findings.DataLinesWithLostValues == 0) {
+            dr.Findings.FirstDataLineWithLostValues = lineNumber;
+            dr.Findings.FirstDataFileLineWithLostValues = fileLine_;
+        }
         dr.Findings.DataLinesWithLostValues += 1;
     }
 }
@@ -807,6 +811,10 @@ FixedText<69> FirstRunTitleRecord(Int unit) {
 void ReadInputDeck(PrintControl& printControl, Int unit, Int& deckReadState, Int& runType, RunStatus& runStatus) {
     DeckReader reader(printControl, deckReadState, runType, runStatus);
     reader.Read(unit);
+    // Once the reader is done, no line of the input file is at hand: the
+    // property lines filed later (those of a property bank) name none. (A
+    // stop ends the run, and the next run's reader comes before its bank.)
+    deckReaderState.FileLine = 0;
 }
 
 }  // namespace pf
