@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/sizing/SizeAlongExchanger.hpp"
+#include "geometry/AxialPositionLists.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/design/DesignControl.hpp"
 #include "stores/design/RatingShiftWork.hpp"
@@ -133,30 +134,23 @@ struct CoreGrid {
 //! The rating's axial grid is built from positions of the core: each
 //! stream's main-fin edges and its distributors' middles (and a
 //! redistributor's), each straddled by two grid points `kGridOffset` from
-//! it, a grid point within `kGridOnEdge` of a fin edge taken as on it. A fin
-//! edge closer than `kGridEdgeTakesMiddle` to a distributor's middle takes
-//! the middle's place. A side stream whose main-fin edge takes the place of
-//! a middle inside its main fin, far enough in that both straddling points
-//! lie in the main fin, keeps no grid point outside its edge: the rating
-//! passes heat over the stretch from the outer one out to the next point,
-//! the stream's conductance falling from the main fin's to none, half that
-//! stretch surface the sizing does not count. Seen on a side liquid whose
-//! edge lay 2.35 mm outside another liquid's distributor middle: its rating
-//! gained 1.3 K over the 51 mm out to its own distributor's middle. (Two fin
-//! edges that close meet halfway, each within a millimetre of its place:
-//! the heat the grid adds or takes there is left to the estimate's error.)
-//! The distances are the rating grid's own [m].
-constexpr Real kGridOffset = 1.0 / 900.0;
-constexpr Real kGridOnEdge = 0.0005;
-constexpr Real kGridEdgeTakesMiddle = 0.0024;
-//! The outer edge of a distributor is a place of the grid only where no
-//! fin edge or middle lies within this or a tenth of the grid's step [m].
-constexpr Real kGridOuterEdgeMerge = 0.005;
-//! The rating lays its grid with a step of the core's length over this
-//! many (twice the length over the 100 segments of the grid resolution a
-//! standard core takes unless given); a stretch between two positions of
-//! more than half a step gets a point halfway along its first step.
-constexpr Real kGridStepsPerCore = 50.0;
+//! it, a grid point within `kHeldEdgeStraddle` of a fin edge taken as on it.
+//! A fin edge closer than `kLeastHeldEdgeGap` to a distributor's middle
+//! takes the middle's place. A side stream whose main-fin edge takes the
+//! place of a middle inside its main fin, far enough in that both
+//! straddling points lie in the main fin, keeps no grid point outside its
+//! edge: the rating passes heat over the stretch from the outer one out to
+//! the next point, the stream's conductance falling from the main fin's to
+//! none, half that stretch surface the sizing does not count. Seen on a side
+//! liquid whose edge lay 2.35 mm outside another liquid's distributor
+//! middle: its rating gained 1.3 K over the 51 mm out to its own
+//! distributor's middle. (Two fin edges that close meet halfway, each within
+//! a millimetre of its place: the heat the grid adds or takes there is left
+//! to the estimate's error.) The grid's step is twice the core's length over
+//! its segments at the resolution a standard core takes unless given (the
+//! input checks' preset); a stretch between two positions of more than half
+//! a step gets a point halfway along its first step.
+constexpr Int kStandardCoreGridResolution = 2;
 
 //! What a position of the grid is: a stream's fin edge (the stream's
 //! number), a distributor's or redistributor's middle, a redistributor's
@@ -181,9 +175,10 @@ struct GridPositions {
 };
 
 //! Whether the rating keeps the outer edge of a distributor (position i)
-//! as a place of its grid (see `kGridOuterEdgeMerge`).
+//! as a place of its grid: the far edges of zone elements merge with other
+//! positions within `kMergeFree` or a share of the grid's step.
 bool OuterEdgeKept(const GridPositions& grid, Int i, Real step) {
-    const Real apart = std::max(kGridOuterEdgeMerge, 0.1 * step);
+    const Real apart = std::max(kMergeFree, kFarEdgeMergeStepShare * step);
     for (Int j = 1; j <= grid.count; ++j)
         if (grid.kind(j) != kOuterEdge && std::fabs(grid.at(j) - grid.at(i)) < apart) return false;
     return true;
@@ -197,7 +192,7 @@ bool OuterEdgeKept(const GridPositions& grid, Int i, Real step) {
 Real GridRampBeyond(const GridPositions& grid, Real edge, Real outward, Real middle, Real step) {
     // The place the edge takes: the nearest distributor middle.
     Real place = edge;
-    Real nearest = kGridEdgeTakesMiddle;
+    Real nearest = kLeastHeldEdgeGap;
     for (Int i = 1; i <= grid.count; ++i) {
         const Real gap = std::fabs(grid.at(i) - edge);
         if (grid.kind(i) == kDistributorMiddle && gap < nearest) {
@@ -205,13 +200,13 @@ Real GridRampBeyond(const GridPositions& grid, Real edge, Real outward, Real mid
             place = grid.at(i);
         }
     }
-    if (!((place - edge) * outward < -(kGridOffset + kGridOnEdge))) return 0.0;
+    if (!((place - edge) * outward < -(kGridOffset + kHeldEdgeStraddle))) return 0.0;
     // The next position out, and the grid's first step towards it from the
     // outer straddling point.
     Real next = std::fabs(middle - place);
     for (Int i = 1; i <= grid.count; ++i) {
         const Real beyond = (grid.at(i) - place) * outward;
-        if (beyond >= kGridEdgeTakesMiddle && (grid.kind(i) != kOuterEdge || OuterEdgeKept(grid, i, step)))
+        if (beyond >= kLeastHeldEdgeGap && (grid.kind(i) != kOuterEdge || OuterEdgeKept(grid, i, step)))
             next = std::min(next, beyond);
     }
     const Real width = next - 2.0 * kGridOffset;
@@ -265,7 +260,8 @@ GridRamps RatingGridRamps(Int streams, Int npts, const DesignStreamInts& sign) {
     Real coreLength = Z(npts);
     for (const Int end : {1, 2})
         if (IsValueGiven(designControl.EndLength(end))) coreLength += designControl.EndLength(end);
-    const Real step = coreLength / kGridStepsPerCore;
+    const Real step = 2.0 * coreLength /
+                      static_cast<Real>(kGridSegmentsAtResolutionOne * (Int{1} << (kStandardCoreGridResolution - 1)));
     GridRamps ramps;
     for (Int s = 1; s <= streams; ++s) {
         for (const bool atFirst : {true, false}) {
