@@ -120,8 +120,9 @@ std::array<Real, 6> ParseBankValues(PrintControl& pc, Int lineNumber, const Inpu
         Int next = column;
         Int errorColumn = 0;
         ParseCardNumber(kBankColumns, line, column, next, value, errorColumn);
+        // The bank is a file of its own: no line of the input file to name.
         if (errorColumn > 0)
-            WriteInputReaderWarning(pc, kWarningIncorrectCharacter, lineNumber, errorColumn, line, status);
+            WriteInputReaderWarning(pc, kWarningIncorrectCharacter, lineNumber, errorColumn, line, 0, status);
         column = next + 1;
     }
     return values;

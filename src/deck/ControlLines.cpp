@@ -14,7 +14,7 @@ char ColumnOf(const InputLineText& line, Int c) { return (c >= 1 && c <= InputLi
 
 //! Compares columns first.. with the letters; warning I2 (line 0 for control
 //! lines, the header's number for block headers) at the last column that differs.
-void CheckLetters(PrintControl& printControl, Int lineNumber, const InputLineText& line, Int first,
+void CheckLetters(PrintControl& printControl, Int lineNumber, const InputLineText& line, Int fileLine, Int first,
                   std::string_view letters, RunStatus& runStatus) {
     Int lastWrong = 0;
     for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -22,7 +22,8 @@ void CheckLetters(PrintControl& printControl, Int lineNumber, const InputLineTex
         if (ColumnOf(line, c) != letters[i]) lastWrong = c;
     }
     if (lastWrong > 0)
-        WriteInputReaderWarning(printControl, kWarningIncorrectCharacter, lineNumber, lastWrong, line, runStatus);
+        WriteInputReaderWarning(printControl, kWarningIncorrectCharacter, lineNumber, lastWrong, line, fileLine,
+                                runStatus);
 }
 
 //! Moves p past up to `times` blanks.
@@ -33,12 +34,12 @@ void SkipBlanks(const InputLineText& line, Int& p, int times) {
 
 }  // namespace
 
-void ParseControlLine(PrintControl& printControl, const InputLineText& lineText, Int& controlCode,
+void ParseControlLine(PrintControl& printControl, const InputLineText& lineText, Int fileLine, Int& controlCode,
                       FixedText<10>& startWords, Int& fieldFormat, Int& echoCode, RunStatus& runStatus) {
     const Int c0 = lineText(1) == ' ' ? 2 : 1;
     switch (ColumnOf(lineText, c0)) {
         case 'S': {
-            CheckLetters(printControl, 0, lineText, c0 + 1, "TART", runStatus);
+            CheckLetters(printControl, 0, lineText, fileLine, c0 + 1, "TART", runStatus);
             Int p = c0 + 6;
             SkipBlanks(lineText, p, 3);
             for (Int i = 0; i < 5; ++i) startWords(1 + i) = ColumnOf(lineText, p + i);
@@ -71,11 +72,11 @@ void ParseControlLine(PrintControl& printControl, const InputLineText& lineText,
             return;
         }
         case 'E':
-            CheckLetters(printControl, 0, lineText, c0 + 1, "XEC", runStatus);
+            CheckLetters(printControl, 0, lineText, fileLine, c0 + 1, "XEC", runStatus);
             controlCode = kControlExec;
             return;
         case 'C':
-            CheckLetters(printControl, 0, lineText, c0 + 1, "HAN", runStatus);
+            CheckLetters(printControl, 0, lineText, fileLine, c0 + 1, "HAN", runStatus);
             printControl(kPcRunNumber) += 1;
             controlCode = kControlChange;
             echoCode = 3;
@@ -83,23 +84,24 @@ void ParseControlLine(PrintControl& printControl, const InputLineText& lineText,
             if (printControl(kPcColumnUnit) <= 0) echoCode -= 2;
             return;
         case 'F':
-            CheckLetters(printControl, 0, lineText, c0 + 1, "INI", runStatus);
+            CheckLetters(printControl, 0, lineText, fileLine, c0 + 1, "INI", runStatus);
             controlCode = kControlFinish;
             return;
         default:
-            WriteInputReaderWarning(printControl, kWarningIncorrectCharacter, 0, c0, lineText, runStatus);
+            WriteInputReaderWarning(printControl, kWarningIncorrectCharacter, 0, c0, lineText, fileLine, runStatus);
             controlCode = kControlFinish;
             return;
     }
 }
 
 void ParseBlockHeaderLine(PrintControl& printControl, Int lineNumber, std::string_view keyword, Int& blockCount,
-                          Int blockLimit, const InputLineText& lineText, Int& unitCode, RunStatus& runStatus) {
+                          Int blockLimit, const InputLineText& lineText, Int fileLine, Int& unitCode,
+                          RunStatus& runStatus) {
     const Int c0 = lineText(1) == ' ' ? 2 : 1;
-    CheckLetters(printControl, lineNumber, lineText, c0 + 4, keyword.substr(0, 4), runStatus);
+    CheckLetters(printControl, lineNumber, lineText, fileLine, c0 + 4, keyword.substr(0, 4), runStatus);
     blockCount += 1;
     if (blockCount > blockLimit)
-        WriteInputReaderWarning(printControl, kWarningTooManyBlocks, lineNumber, 0, lineText, runStatus);
+        WriteInputReaderWarning(printControl, kWarningTooManyBlocks, lineNumber, 0, lineText, fileLine, runStatus);
     const Int earlier = unitCode;
     Int code = 0;
     switch (ColumnOf(lineText, c0 + 9)) {
@@ -115,7 +117,8 @@ void ParseBlockHeaderLine(PrintControl& printControl, Int lineNumber, std::strin
         default: code = 0; break;
     }
     if (code == 0 || (blockCount > 1 && code != earlier)) {
-        WriteInputReaderWarning(printControl, kWarningIncorrectCharacter, lineNumber, c0 + 9, lineText, runStatus);
+        WriteInputReaderWarning(printControl, kWarningIncorrectCharacter, lineNumber, c0 + 9, lineText, fileLine,
+                                runStatus);
         code = 1;
     }
     unitCode = blockCount > 1 ? earlier : code;

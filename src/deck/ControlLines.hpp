@@ -30,16 +30,20 @@ inline constexpr Int kFixedFields = 2;
 //! a listing off (L: the 80-column unit, T: the line-printer unit), `echoCode`
 //! follows the echo digit and the listings that are on; the run number + 1.
 //! CHANGE: the run number + 1, `echoCode` the listings that are on.
-void ParseControlLine(PrintControl& printControl, const InputLineText& lineText, Int& controlCode,
+//! `fileLine` is the line of the input file the line was read from, which
+//! the warnings name (0: none).
+void ParseControlLine(PrintControl& printControl, const InputLineText& lineText, Int fileLine, Int& controlCode,
                       FixedText<10>& startWords, Int& fieldFormat, Int& echoCode, RunStatus& runStatus);
 
 //! Checks a block header against its keyword (columns 5-8), counts the block
 //! against its limit (warning I3 beyond it) and reads the unit-system letter of
 //! column 10 into `unitCode` (blank, S or 1: 1; B or 2: 2; M or 3: 3; 4; 6).
 //! A later block of a kind keeps the code of the header read before it; a
-//! different or unknown letter draws warning I2 at column 10.
+//! different or unknown letter draws warning I2 at column 10. `fileLine` as
+//! for ParseControlLine.
 void ParseBlockHeaderLine(PrintControl& printControl, Int lineNumber, std::string_view keyword, Int& blockCount,
-                          Int blockLimit, const InputLineText& lineText, Int& unitCode, RunStatus& runStatus);
+                          Int blockLimit, const InputLineText& lineText, Int fileLine, Int& unitCode,
+                          RunStatus& runStatus);
 
 //! Splits line 002 into the job name (the first word, at most ten characters)
 //! and the title (the rest, at most 58 characters). Other lines change nothing.

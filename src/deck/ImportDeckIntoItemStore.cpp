@@ -256,7 +256,8 @@ void ImportDeckIntoItemStore(PrintControl& /*pc*/, Int runMode, RunStatus& statu
     // one count, so that the host knows the import is not the whole deck.
     if (deckReaderState.Findings.LinesWithLostValues > 0)
         RecordMessage(msg::DeckValuesLost, status, deckReaderState.Findings.LinesWithLostValues,
-                      deckReaderState.Findings.FirstLineWithLostValues);
+                      deckReaderState.Findings.FirstLineWithLostValues,
+                      deckReaderState.Findings.FirstFileLineWithLostValues);
     CopyDeckLines();
     CopyTitleLines();
     const bool patternGiven = CopyLayerPattern();

@@ -6,7 +6,10 @@ namespace pf {
 
 void NoteDeckValuesLost(Int lineNumber) {
     DeckReaderState& dr = deckReaderState;
-    if (dr.Findings.LinesWithLostValues == 0) dr.Findings.FirstLineWithLostValues = lineNumber;
+    if (dr.Findings.LinesWithLostValues == 0) {
+        dr.Findings.FirstLineWithLostValues = lineNumber;
+        dr.Findings.FirstFileLineWithLostValues = dr.FileLine;
+    }
     dr.Findings.LinesWithLostValues += 1;
 }
 

@@ -363,7 +363,8 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
     // or table, over the first ones: it is refused whole.
     const bool pointLine = lineNumber >= 306 && lineNumber != 350;
     if (pointLine && ContinuesBeyondPoints(marker)) {
-        RecordMessage(msg::PropertyLineBeyondCapacity, runStatus, lineNumber, s, PropertyInputStore::PointCount);
+        RecordMessage(msg::PropertyLineBeyondCapacity, runStatus, lineNumber, s, PropertyInputStore::PointCount,
+                      deckReaderState.FileLine);
         NoteFinding(lineNumber, true);
         return;
     }
@@ -431,7 +432,7 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
     // Values past those the line holds would be lost: the line is refused whole.
     for (Int n = first + count; n <= static_cast<Int>(fields.size()); ++n)
         if (DiffersFromNotGiven(field(n))) {
-            RecordMessage(msg::PropertyLineBeyondCapacity, runStatus, lineNumber, s, count);
+            RecordMessage(msg::PropertyLineBeyondCapacity, runStatus, lineNumber, s, count, deckReaderState.FileLine);
             NoteFinding(lineNumber, true);
             return;
         }
@@ -439,14 +440,15 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
     // given, so that the property checks refuse it rather than take it as omitted.
     for (Int n = first; n < first + count; ++n)
         if (DiffersFromNotGiven(field(n)) && ReadsAsNotGiven(field(n))) {
-            RecordMessage(msg::PropertyValueReadsAsNotGiven, runStatus, lineNumber, n - first + 1, s, 0, field(n));
+            RecordMessage(msg::PropertyValueReadsAsNotGiven, runStatus, lineNumber, n - first + 1, s,
+                          deckReaderState.FileLine, field(n));
             NoteFinding(lineNumber, true);
         }
     // A pressure of a data set at or below zero is no pressure: named here,
     // and filed as given, so that the property checks refuse it.
     if (lineNumber == 303 && !factorLine && DiffersFromNotGiven(field(1)) && IsValueGiven(field(1)) &&
         field(1) <= 0.0) {
-        RecordMessage(msg::PropertyPressureNotPositive, runStatus, s, 0, 0, 0, field(1));
+        RecordMessage(msg::PropertyPressureNotPositive, runStatus, s, deckReaderState.FileLine, 0, 0, field(1));
         NoteFinding(lineNumber, true);
     }
     // A stream has at most its pressure levels: a data set that would be one
@@ -496,7 +498,7 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
         bool given = false;
         for (Int k = 0; k < placeCount; ++k) given = given || DiffersFromNotGiven(*places[static_cast<std::size_t>(k)]);
         if (given) {
-            RecordMessage(msg::PropertyLineRepeated, runStatus, lineNumber, s);
+            RecordMessage(msg::PropertyLineRepeated, runStatus, lineNumber, s, deckReaderState.FileLine);
             NoteFinding(lineNumber, false);
         }
     }

@@ -13,6 +13,7 @@
 #include "deck/PropertyInputStore.hpp"
 #include "deck/StoreChangeData.hpp"
 #include "deck/WriteInputReaderWarning.hpp"
+#include "services/files/UnitLayer.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/messages/StopRequest.hpp"
 #include "services/messages/WriteRunSummary.hpp"
@@ -102,7 +103,7 @@ private:
     void OpenChangeListing(bool withLine);
     void TakeLayerTypeLetter(Int& errorColumn);
     void Warn(Int code, Int lineNumber, Int detail) {
-        WriteInputReaderWarning(pc_, code, lineNumber, detail, line_, rs_);
+        WriteInputReaderWarning(pc_, code, lineNumber, detail, line_, fileLine_, rs_);
     }
     //! Warning I2 at the column of a character the line's fields cannot hold:
     //! that field and the ones after it read not given.
@@ -124,7 +125,7 @@ private:
         for (Int n = 1; n <= parsedCount_; ++n) {
             Real& value = fields_[static_cast<std::size_t>(n - 1)];
             if (!DiffersFromNotGiven(value) || !ReadsAsNotGiven(value)) continue;
-            RecordMessage(msg::DeckValueReadsAsNotGiven, rs_, lineNumber, n, 0, 0, value);
+            RecordMessage(msg::DeckValueReadsAsNotGiven, rs_, lineNumber, n, fileLine_, 0, value);
             value = NotGivenReal;
             if (countLine) NoteDeckValuesLost(lineNumber);
             countLine = false;
@@ -160,6 +161,9 @@ private:
     RunStatus& rs_;
 
     InputLineText line_{};
+    //! The line of the input file `line_` was read from, which the warnings
+    //! name; 0 at its end.
+    Int fileLine_ = 0;
     std::array<Real, kChangeFieldCount> fields_{};
     Int parsedCount_ = 0;
     Int lead_ = 0;
@@ -192,7 +196,7 @@ private:
         if (state_ != kDeckInRun || lineNumber < 0 || lineNumber >= kLineNumbers || block < 0 || block > kMaxSubBlocks)
             return;
         const auto at = static_cast<std::size_t>((block * kLineForms + form) * kLineNumbers + lineNumber);
-        if (given_.test(at)) RecordMessage(msg::DeckLineRepeated, rs_, lineNumber, block);
+        if (given_.test(at)) RecordMessage(msg::DeckLineRepeated, rs_, lineNumber, block, fileLine_);
         given_.set(at);
     }
 };
@@ -226,6 +230,8 @@ void DeckReader::Read(Int unit) {
         ParseInputLine(unit, fieldMode_, fieldCount_, line_, c1, c2, c3, lineNumber, fields_, errorColumn);
         parsedCount_ = fieldCount_;
         const bool endOfFile = errorColumn == kEndOfInput;
+        fileLine_ = endOfFile ? 0 : UnitLineNumber(unit);
+        deckReaderState.FileLine = fileLine_;
         if (!endOfFile) {
             EchoLine();
             if (c1 == kCodeBlank || c1 == kCodeComment) continue;
@@ -237,7 +243,7 @@ void DeckReader::Read(Int unit) {
 
         if ((state_ == kDeckInChange || state_ == kDeckInContinued) && !endOfFile) {
             Int passOn = 0;
-            StoreChangeData(pc_, lineNumber, line_, Parsed(), passOn, changeBlock_, rs_);
+            StoreChangeData(pc_, lineNumber, line_, fileLine_, Parsed(), passOn, changeBlock_, rs_);
             if (passOn == 0) {
                 WarnCutNumber(lineNumber, errorColumn);
                 continue;
@@ -345,7 +351,7 @@ bool DeckReader::ControlLine(Int firstCode, bool endOfFile) {
             return false;
         case kCodeExec:
             oldState_ = state_;
-            ParseControlLine(pc_, line_, state_, words, format, echo, rs_);
+            ParseControlLine(pc_, line_, fileLine_, state_, words, format, echo, rs_);
             if (oldState_ == kDeckAtStart || oldState_ == kDeckAfterExec) Warn(kWarningUnexpectedControl, 0, 0);
             // Lines that no START line opened are no run: they are dropped (the
             // I4 of their first control line has named them) and the reading goes on.
@@ -358,7 +364,7 @@ bool DeckReader::ControlLine(Int firstCode, bool endOfFile) {
             oldState_ = state_;
             pc_(kPcPrinterUnit) = savedPrinter_;
             pc_(kPcColumnUnit) = savedColumns_;
-            ParseControlLine(pc_, line_, state_, words, format, echo, rs_);
+            ParseControlLine(pc_, line_, fileLine_, state_, words, format, echo, rs_);
             if (line_(8 + lead_) == '=') {
                 constexpr std::string_view kContinued = "CONT";
                 Int lastWrong = 0;
@@ -383,7 +389,7 @@ bool DeckReader::ControlLine(Int firstCode, bool endOfFile) {
             if (endOfFile)
                 Warn(state_ != kDeckAtStart ? kWarningEndOfFile : kWarningNoData, 0, 0);
             else
-                ParseControlLine(pc_, line_, state_, words, format, echo, rs_);
+                ParseControlLine(pc_, line_, fileLine_, state_, words, format, echo, rs_);
             if (oldState_ != kDeckAfterExec) Warn(kWarningUnexpectedControl, 0, 0);
             state_ = kDeckFinished;
             return true;
@@ -396,7 +402,7 @@ void DeckReader::Start() {
     pc_(kPcPrinterUnit) = savedPrinter_;
     pc_(kPcColumnUnit) = savedColumns_;
     FixedText<10> words;
-    ParseControlLine(pc_, line_, state_, words, dr.DeckFieldFormat, dr.DeckEchoCode, rs_);
+    ParseControlLine(pc_, line_, fileLine_, state_, words, dr.DeckFieldFormat, dr.DeckEchoCode, rs_);
     if (pc_(kPcScratchUnit) > 0) numberedUnits.Rewind(pc_(kPcScratchUnit));
     // Each START line sets the field mode of its own run.
     fieldMode_ = dr.DeckFieldFormat == kFixedFields ? kFixedFieldMode : kFreeFieldMode;
@@ -522,7 +528,10 @@ void DeckReader::CheckCharacters(Int lineNumber, Int errorColumn) {
     if (RefuseValuesReadAsNotGiven(lineNumber, !lost)) lost = true;
     if (lost) {
         DeckReaderState& dr = deckReaderState;
-        if (dr.Findings.DataLinesWithLostValues == 0) dr.Findings.FirstDataLineWithLostValues = lineNumber;
+        if (dr.Findings.DataLinesWithLostValues == 0) {
+            dr.Findings.FirstDataLineWithLostValues = lineNumber;
+            dr.Findings.FirstDataFileLineWithLostValues = fileLine_;
+        }
         dr.Findings.DataLinesWithLostValues += 1;
     }
 }
@@ -619,7 +628,7 @@ bool DeckReader::HeaderOrTextLine(Int lineNumber) {
     DeckStore& d = deckStore;
     switch (lineNumber) {
         case 1:
-            ParseBlockHeaderLine(pc_, 1, "OPTS", optsCount_, 1, line_, unitCode_, rs_);
+            ParseBlockHeaderLine(pc_, 1, "OPTS", optsCount_, 1, line_, fileLine_, unitCode_, rs_);
             // Only the first OPTS block gives the options their unit system.
             if (optsCount_ == 1) d.DeckUnitCodes(kOptsUnitCode) = unitCode_;
             return true;
@@ -637,21 +646,21 @@ bool DeckReader::HeaderOrTextLine(Int lineNumber) {
         case 101:
             count106_ = count110_ = count111_ = count112_ = count121_ = count122_ = count136_ = count137_ = 0;
             if (state_ == kDeckInRun) {
-                ParseBlockHeaderLine(pc_, 101, "GEOM", geomCount_, 1, line_, unitCode_, rs_);
+                ParseBlockHeaderLine(pc_, 101, "GEOM", geomCount_, 1, line_, fileLine_, unitCode_, rs_);
                 if (geomCount_ == 1) d.DeckUnitCodes(kGeomUnitCode) = unitCode_;
             }
             return true;
         case 201:
             count203_ = 0;
             if (state_ == kDeckInRun) {
-                ParseBlockHeaderLine(pc_, 201, "PROC", procCount_, kMaxProcBlocks, line_, unitCode_, rs_);
+                ParseBlockHeaderLine(pc_, 201, "PROC", procCount_, kMaxProcBlocks, line_, fileLine_, unitCode_, rs_);
                 if (procCount_ == 1) d.DeckUnitCodes(kProcUnitCode) = unitCode_;
             }
             return true;
         case 701:
             count710_ = 0;
             if (state_ == kDeckInRun) {
-                ParseBlockHeaderLine(pc_, 701, "FINS", finsCount_, kMaxFinsBlocks, line_, unitCode_, rs_);
+                ParseBlockHeaderLine(pc_, 701, "FINS", finsCount_, kMaxFinsBlocks, line_, fileLine_, unitCode_, rs_);
                 if (finsCount_ == 1) d.DeckUnitCodes(kFinsUnitCode) = unitCode_;
             }
             return true;
@@ -802,6 +811,10 @@ FixedText<69> FirstRunTitleRecord(Int unit) {
 void ReadInputDeck(PrintControl& printControl, Int unit, Int& deckReadState, Int& runType, RunStatus& runStatus) {
     DeckReader reader(printControl, deckReadState, runType, runStatus);
     reader.Read(unit);
+    // Once the reader is done, no line of the input file is at hand: the
+    // property lines filed later (those of a property bank) name none. (A
+    // stop ends the run, and the next run's reader comes before its bank.)
+    deckReaderState.FileLine = 0;
 }
 
 }  // namespace pf

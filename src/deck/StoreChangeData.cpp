@@ -102,7 +102,7 @@ Destination Locate(Int line, Int k, Int block) {
 
 }  // namespace
 
-void StoreChangeData(PrintControl& printControl, Int lineNumber, const InputLineText& lineText,
+void StoreChangeData(PrintControl& printControl, Int lineNumber, const InputLineText& lineText, Int fileLine,
                      std::span<const Real> fields, Int& passOn, Int& currentBlock, RunStatus& runStatus) {
     // Only the fields the reader parsed are read; a field beyond them counts as
     // not given, so an incomplete triple is refused instead of read past the buffer.
@@ -111,7 +111,8 @@ void StoreChangeData(PrintControl& printControl, Int lineNumber, const InputLine
         return n >= 1 && n <= fieldCount ? fields[static_cast<std::size_t>(n - 1)] : NotGivenReal;
     };
     auto refuse = [&](Int position) {
-        WriteInputReaderWarning(printControl, kWarningIncorrectChangeItem, lineNumber, position, lineText, runStatus);
+        WriteInputReaderWarning(printControl, kWarningIncorrectChangeItem, lineNumber, position, lineText, fileLine,
+                                runStatus);
     };
 
     passOn = 0;

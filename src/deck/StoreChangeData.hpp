@@ -22,7 +22,9 @@ inline constexpr Int kChangeFieldCount = 23;
 //! block (1 to 20) that process and fin changes refer to. Every refusal is
 //! warning I5 and ends the line; values stored before it stay stored.
 //! Only the fields present in `fields` (at most 23) are ever read.
-void StoreChangeData(PrintControl& printControl, Int lineNumber, const InputLineText& lineText,
+//! `fileLine` is the line of the input file the line was read from, which
+//! the warnings name (0: none).
+void StoreChangeData(PrintControl& printControl, Int lineNumber, const InputLineText& lineText, Int fileLine,
                      std::span<const Real> fields, Int& passOn, Int& currentBlock, RunStatus& runStatus);
 
 }  // namespace pf

@@ -63,7 +63,7 @@ WarningText ComposeWarning(Int code, Int lineNumber, Int detail, const InputLine
 }  // namespace
 
 void WriteInputReaderWarning(PrintControl& printControl, Int warningCode, Int lineNumber, Int detail,
-                             const InputLineText& lineText, RunStatus& runStatus) {
+                             const InputLineText& lineText, Int fileLine, RunStatus& runStatus) {
     const Int printer = printControl(kPcPrinterUnit);
     const Int columns = printControl(kPcColumnUnit);
     const Int scratch = printControl(kPcScratchUnit);
@@ -88,6 +88,10 @@ void WriteInputReaderWarning(PrintControl& printControl, Int warningCode, Int li
             if (detail >= 1 && detail <= 72) marker[static_cast<std::size_t>(3 + detail)] = '*';
         }
         const WarningText text = ComposeWarning(warningCode, lineNumber, detail, lineText);
+        // The card number names a line within its block, often many times in
+        // a deck; the file line is where the user finds it.
+        const std::string fileLineText =
+            fileLine > 0 ? "(LINE " + std::to_string(fileLine) + " OF THE INPUT FILE)" : std::string();
         for (Int unit : allUnits) {
             if (unit <= 0) continue;
             if (echo) {
@@ -99,8 +103,9 @@ void WriteInputReaderWarning(PrintControl& printControl, Int warningCode, Int li
             WriteLine(unit, text.message);
             if (!text.secondLine.empty())
                 WriteLine(unit, std::string(kSecondLineIndent) + std::string(text.secondLine));
+            if (!fileLineText.empty()) WriteLine(unit, std::string(kSecondLineIndent) + " " + fileLineText);
         }
-        if (printer > 0) printControl(kPcLineCount) += text.lines;
+        if (printer > 0) printControl(kPcLineCount) += text.lines + (fileLineText.empty() ? 0 : 1);
         // The host hears of every warning as well, whatever listings are on:
         // one line of the message and its second line.
         std::string notice = text.message.substr(1);
@@ -109,6 +114,7 @@ void WriteInputReaderWarning(PrintControl& printControl, Int warningCode, Int li
             if (notice.back() != '-') notice += " -";
             notice += text.secondLine;
         }
+        if (!fileLineText.empty()) notice += " " + fileLineText;
         // A line of number 0 (a control line, a line before any START) has
         // no number to name it by: the host is told so, where the listings
         // keep their "LINE   0", and gets the line itself, as they echo it.

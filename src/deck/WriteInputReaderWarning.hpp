@@ -26,8 +26,12 @@ inline constexpr Int kWarningHeaderMissing = 8;        //!< I8
 //! Prints one reader warning and counts it: run status word 2 := -1, word 3 + 1.
 //! `lineNumber` is the line the warning names (0 for a line that is no data
 //! line); `detail` the column of I2, the item of I5, the header line of I8.
+//! `fileLine` is the line of the input file that `lineText` was read from (the
+//! first line 1), named after the message on the listings and to the host so
+//! that the user finds the line in an editor; 0 names none (the end of the
+//! file, a line of the fin data bank, a line from a host's storage).
 //! A code outside the list prints the two frames only and still counts.
 void WriteInputReaderWarning(PrintControl& printControl, Int warningCode, Int lineNumber, Int detail,
-                             const InputLineText& lineText, RunStatus& runStatus);
+                             const InputLineText& lineText, Int fileLine, RunStatus& runStatus);
 
 }  // namespace pf

@@ -168,7 +168,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
         const DeckReaderState& dr = deckReaderState;
         if (runMode == kRunModeBatch && dr.Findings.DataLinesWithLostValues > 0)
             RecordMessage(msg::DeckRunWithLostValues, st, dr.Findings.DataLinesWithLostValues,
-                          dr.Findings.FirstDataLineWithLostValues);
+                          dr.Findings.FirstDataLineWithLostValues, dr.Findings.FirstDataFileLineWithLostValues);
         if (runMode == kRunModeImport) {
             ListRunMessages(1, 0);
             return RunEnd::LeaveLoop;

@@ -477,6 +477,7 @@ Int NumberedUnits::ReadRecord(Int unit, char* buffer, Int length) {
     });
     slot->atEnd = !read;
     if (!read) return 0;
+    ++slot->records;
     for (Int i = n; i < length; ++i) buffer[i] = ' ';
     return length;
 }
@@ -490,6 +491,7 @@ bool NumberedUnits::ReadLine(Int unit, std::string& line) {
     slot->cutPending = true;
     const bool read = ReadOneRecord(slot->file, [&](char c) { line.push_back(c); });
     slot->atEnd = !read;
+    if (read) ++slot->records;
     return read;
 }
 
@@ -501,6 +503,7 @@ void NumberedUnits::WriteRecord(Int unit, std::string_view record) {
     slot->last = LastAccess::Write;
     slot->atEnd = false;
     slot->written = true;
+    if (!slot->readOnly) ++slot->records;  // a unit open for reading only drops it
     errno = 0;
     std::fwrite(record.data(), 1, record.size(), file);
     std::fputc('\n', file);
@@ -513,6 +516,11 @@ void NumberedUnits::WriteRecord(Int unit, std::string_view record) {
         }
     }
     NoteStreamError(*slot);
+}
+
+Int NumberedUnits::RecordNumber(Int unit) const {
+    const Slot* slot = Find(unit);
+    return slot != nullptr && slot->file != nullptr ? slot->records : 0;
 }
 
 void NumberedUnits::NoteWriteError(Slot& slot, int error) {
@@ -542,6 +550,7 @@ void NumberedUnits::Rewind(Int unit) {
     slot->cutPending = true;
     slot->last = LastAccess::None;
     slot->atEnd = false;
+    slot->records = 0;
 }
 
 void NumberedUnits::Backspace(Int unit) {
@@ -560,6 +569,7 @@ void NumberedUnits::Backspace(Int unit) {
     }
     const off_t position = ::ftello(file);
     if (position <= 0) return;
+    if (slot->records > 0) --slot->records;
     // The record just passed runs from the character after the line end before
     // it (or the start of the file) to `position`, its own line end included.
     const int fd = ::fileno(file);

@@ -128,6 +128,10 @@ public:
     bool ReadLine(Int unit, std::string& line);
     //! Writes one record followed by a line end; dropped when the unit is closed.
     void WriteRecord(Int unit, std::string_view record);
+    //! The number of the record last read or written, the file's first record
+    //! being 1: the line of the file an editor shows it on. 0 before the first
+    //! record (just opened or rewound) and on a unit that is not open.
+    Int RecordNumber(Int unit) const;
     void Rewind(Int unit);
     //! Steps back over the record just read or written (repeated, over the
     //! records before it). After a read that met the end of the file the unit
@@ -156,6 +160,7 @@ private:
         bool cutPending = false;             //!< the next write cuts the file after it
         LastAccess last = LastAccess::None;  //!< stdio needs a seek between reading and writing
         bool atEnd = false;                  //!< the last read met the end of the file
+        Int records = 0;                     //!< records before the position (`RecordNumber`)
         bool readOnly = false;               //!< open for reading only: writes are dropped
         int error = 0;                       //!< the first failed write's error number
         // A report unit: its own file, and the lock held on it.

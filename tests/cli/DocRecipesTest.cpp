@@ -298,6 +298,24 @@ TEST(DocQuotations, TheQuotedCheckLineIsOneTheCheckWrites) {
     }
 }
 
+// The README's example of a warning naming its line in the deck file: line
+// 332 of the shipped rating deck, with a decimal comma, is its line 119.
+TEST(DocQuotations, TheQuotedFileLineIsTheOneTheReaderNames) {
+    const std::string readme = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/README.md");
+    std::smatch quoted;
+    ASSERT_TRUE(std::regex_search(readme, quoted, std::regex(R"(\(LINE\s+(\d+)\s+OF THE INPUT FILE\))")));
+    ScratchDirectory dir;
+    const std::string deck = dir / "two-stream-rating.deck";
+    const std::string shipped = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.deck");
+    WriteWholeFile(deck, fixtures::Replaced(shipped, "332 35.7330 28.1350", "332 35.7330,28.1350"));
+    const fixtures::Result r = fixtures::Pfhx({"import", deck, "-o", dir / "imported.keys"});
+    EXPECT_TRUE(Has(r.err,
+                    "** WARNING I2 **  LINE 332 ,  CHARACTER 12  IS INCORRECT :- SOME INPUT DATA MAY BE "
+                    "MIS-INTERPRETED (LINE " +
+                        quoted[1].str() + " OF THE INPUT FILE)\n"))
+        << r.err;
+}
+
 // The main job: tools/run-example's run of the shipped rating deck, whose
 // solution is the README's block after it, byte for byte.
 TEST(DocRecipesSlow, TheMainJobPrintsTheReadmesSolutionBlock) {

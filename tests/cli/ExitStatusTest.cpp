@@ -125,21 +125,23 @@ INSTANTIATE_TEST_SUITE_P(Decks, DeckWithoutRun, ::testing::ValuesIn(kNoRunCases)
 // ---------------------------------------------------------------------------
 // A misspelt control word is taken for the line its first letter names, with
 // warning I2 naming the line itself (a control line has no number: the
-// listings say "LINE 0", standard error "LINE WITHOUT A NUMBER"); the run
-// read with it is made as the deck's words say. Header keywords are no control words.
+// listings say "LINE 0", standard error "LINE WITHOUT A NUMBER") and its line
+// in the deck file; the run read with it is made as the deck's words say.
+// Header keywords are no control words.
 
 struct ControlWordCase {
     const char* label;
     std::string deck;
     const char* shown;  //!< the line the warning shows; nullptr: no misspelt word
+    int fileLine;       //!< its line in the deck file
     bool imported;      //!< the import reads the line (it takes the first run only)
 };
 
 const ControlWordCase kControlWordCases[] = {
-    {"START_as_STRAT", "STRAT DARV  B1SIMUL\n001 OPTS\n010 1\nEXEC\nFINISH\n", "STRAT DARV  B1SIMUL", true},
-    {"EXEC_as_EXCE", "START DARV  B1SIMUL\n001 OPTS\n010 1\nEXCE\nFINISH\n", "EXCE", true},
-    {"FINISH_as_FINSH", kRun + "FINSH\n", "FINSH", false},
-    {"spelt_right", kRun + "FINISH\n", nullptr, true},
+    {"START_as_STRAT", "STRAT DARV  B1SIMUL\n001 OPTS\n010 1\nEXEC\nFINISH\n", "STRAT DARV  B1SIMUL", 1, true},
+    {"EXEC_as_EXCE", "START DARV  B1SIMUL\n001 OPTS\n010 1\nEXCE\nFINISH\n", "EXCE", 4, true},
+    {"FINISH_as_FINSH", kRun + "FINSH\n", "FINSH", 5, false},
+    {"spelt_right", kRun + "FINISH\n", nullptr, 0, true},
 };
 
 void PrintTo(const ControlWordCase& c, std::ostream* os) { *os << c.label; }
@@ -151,7 +153,10 @@ TEST_P(MisspeltControlWord, NamesItsLineAndMakesTheRun) {
     RunAndImport(c.deck, [&](const std::string& command, const Result& r) {
         const bool read = command == "run" || c.imported;
         EXPECT_EQ(Has(r.err, "** WARNING I2 **  LINE WITHOUT A NUMBER ,"), c.shown != nullptr && read) << r.err;
-        if (c.shown != nullptr && read) EXPECT_TRUE(Has(r.err, ": '" + std::string(c.shown) + "'\n")) << r.err;
+        if (c.shown != nullptr && read)
+            EXPECT_TRUE(Has(
+                r.err, "(LINE " + std::to_string(c.fileLine) + " OF THE INPUT FILE): '" + std::string(c.shown) + "'\n"))
+                << r.err;
         if (command == "run") EXPECT_TRUE(Has(r.err, "-- checking user input data")) << r.err;
     });
 }
@@ -181,7 +186,9 @@ TEST(LostValuesOfADeck, CountAgainstTheirOwnRunOnly) {
 
 // ---------------------------------------------------------------------------
 // The reader's warnings and the run limit reach standard error as well as the
-// listing; note 87 ("... without warnings") only follows a deck read without one.
+// listing, each warning about a line with that line's number in the deck file
+// (the card number, as 24, may stand on many lines); note 87 ("... without
+// warnings") only follows a deck read without one.
 
 struct WarningCase {
     const char* label;
@@ -189,36 +196,37 @@ struct WarningCase {
     const char* onStandardError;  //!< the line pfhx prints; nullptr: no warning at all
     const char* onListing;        //!< the message line on the listing
     char listing;                 //!< the report letter of that listing: L printer, V auxiliary
+    int fileLine;                 //!< the line of the deck file named after the message; 0: none
     bool note87;                  //!< the first run was read without a warning
 };
 
 const WarningCase kWarningCases[] = {
     {"unrecognised_line", "START DARV  B1SIMUL\n024 1\nEXEC\nFINISH\n",
      "** WARNING I1 **  LINE  24  NOT RECOGNISED - DATA IGNORED", " ** WARNING I1 **  LINE  24  NOT RECOGNISED -", 'L',
-     false},
-    {"wrong_character", "START DARV  B1SIMUL\n010 1 2X\nEXEC\nFINISH\n",
+     2, false},
+    {"wrong_character", "START DARV  B1SIMUL\n* a comment\n\n010 1 2X\nEXEC\nFINISH\n",
      "** WARNING I2 **  LINE  10 ,  CHARACTER  8  IS INCORRECT :- SOME INPUT DATA MAY BE MIS-INTERPRETED",
-     " ** WARNING I2 **  LINE  10 ,  CHARACTER  8  IS INCORRECT :-", 'L', false},
+     " ** WARNING I2 **  LINE  10 ,  CHARACTER  8  IS INCORRECT :-", 'L', 4, false},
     {"number_crossing_column_72", "START DARV  B1SIMUL\n" + NumberFrom("010 1", 69, "12345678") + "\nEXEC\nFINISH\n",
      "** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :- SOME INPUT DATA MAY BE MIS-INTERPRETED",
-     " ** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :-", 'L', false},
+     " ** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :-", 'L', 2, false},
     {"header_missing", "START DARV  B1SIMUL\n202 1\nEXEC\nFINISH\n",
      "** WARNING I8 **  LINE 202 IGNORED. PRECEDING 201, OR START, LINE IS MISSING",
-     " ** WARNING I8 **  LINE 202 IGNORED. PRECEDING 201, OR START, LINE IS MISSING", 'L', false},
+     " ** WARNING I8 **  LINE 202 IGNORED. PRECEDING 201, OR START, LINE IS MISSING", 'L', 2, false},
     {"end_of_file", kRun, "** WARNING I6 **  END OF FILE - INTERPRETED AS A FINISH LINE",
      // read in a call of the reader of its own, before any START line: on the
      // auxiliary listing only
-     " ** WARNING I6 **  END OF FILE - INTERPRETED AS A FINISH LINE", 'V', true},
+     " ** WARNING I6 **  END OF FILE - INTERPRETED AS A FINISH LINE", 'V', 0, true},
     {"more_runs_than_a_deck_holds", Repeat(kRun, 51) + "FINISH\n",
-     "*** MAXIMUM OF 50 RUNS ALLOWED: no further run of the deck is read", " *** MAXIMUM OF 50 RUNS ALLOWED", 'L',
+     "*** MAXIMUM OF 50 RUNS ALLOWED: no further run of the deck is read", " *** MAXIMUM OF 50 RUNS ALLOWED", 'L', 0,
      true},
     // The deck's own characters in a warning: escaped on standard error, as
     // they are in the deck on the listing (the auxiliary one: the reader's
     // call for the second run prints before any START line).
     {"control_characters_of_the_deck", kRun + "EXEC \x1b[31mX\nFINISH\n",
      "** WARNING I4 **  UNEXPECTED CONTROL LINE  EXEC \\x1b[31m - RESULTS MAY BE UNPREDICTABLE",
-     " ** WARNING I4 **  UNEXPECTED CONTROL LINE  EXEC \x1b[31m", 'V', true},
-    {"clean_deck", kRun + "FINISH\n", nullptr, nullptr, ' ', true},
+     " ** WARNING I4 **  UNEXPECTED CONTROL LINE  EXEC \x1b[31m", 'V', 5, true},
+    {"clean_deck", kRun + "FINISH\n", nullptr, nullptr, ' ', 0, true},
 };
 
 void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.label; }
@@ -233,8 +241,12 @@ TEST_P(ReaderWarnings, GoToStandardErrorAndTheListing) {
     const Result r = Pfhx({"run", deck});
     const std::string listing = ReadWholeFile(dir / (std::string("case.da") + c.listing));
     if (c.onStandardError != nullptr) {
-        EXPECT_TRUE(Has(r.err, std::string("  ") + c.onStandardError + "\n")) << r.err;
+        const std::string fileLine = "(LINE " + std::to_string(c.fileLine) + " OF THE INPUT FILE)";
+        EXPECT_TRUE(Has(r.err, std::string("  ") + c.onStandardError + (c.fileLine > 0 ? " " + fileLine : "") + "\n"))
+            << r.err;
         EXPECT_TRUE(Has(listing, c.onListing)) << listing;
+        // On the listing, the line after the message and its second line.
+        EXPECT_EQ(Has(listing, "\n" + std::string(19, ' ') + fileLine + "\n"), c.fileLine > 0) << listing;
     } else {
         EXPECT_FALSE(Has(r.err, "WARNING")) << r.err;
     }

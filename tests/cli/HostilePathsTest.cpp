@@ -342,7 +342,7 @@ const PathCase kCases[] = {
      },
      {"import", "deck.dat", "-o", "out.keys"},
      0,
-     "78  Data line 202 (set 1) is given again in this run",
+     "78  Data line 202 (set 1, line 85 of the input file) is given again in this run",
      ".",
      {}},
     // A deck that cannot be opened is named with the system's reason.

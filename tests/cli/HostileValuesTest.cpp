@@ -42,10 +42,14 @@ struct HostileValue {
 };
 
 const HostileValue kCases[] = {
-    {"HugeFlowRun", "run", kFlowLine, "202 1 1E30 1 1", "", "76  Line 202, item 2: the value"},
-    {"HugeFlowImport", "import", kFlowLine, "202 1 1E30 1 1", "", "76  Line 202, item 2: the value"},
-    {"NanFlowRun", "run", kFlowLine, "202 1 NAN 1 1", "", "77  The run is not made: 1 data lines"},
-    {"NanFlowImport", "import", kFlowLine, "202 1 NAN 1 1", "", "70  The input deck reader could not take"},
+    // The flow line is line 84 of the deck file.
+    {"HugeFlowRun", "run", kFlowLine, "202 1 1E30 1 1", "", "76  Line 202, item 2 (line 84 of the input file): the"},
+    {"HugeFlowImport", "import", kFlowLine, "202 1 1E30 1 1", "", "76  Line 202, item 2 (line 84 of the input file)"},
+    {"NanFlowRun", "run", kFlowLine, "202 1 NAN 1 1", "",
+     "77  The run is not made: 1 data lines (the first is line 202, line 84 of the input"},
+    {"NanFlowImport", "import", kFlowLine, "202 1 NAN 1 1", "",
+     "70  The input deck reader could not take the values of 1 data lines (the first is\n"
+     "    line 202, line 84 of the input file)"},
     {"NanKey", "execute", "", "Strm_InletTemperature[1] = nan", "", "2 #204.1  (1)  Str.  Inlet temperature   NaN"},
     {"PadFin21", "run", kPadLine, "141 2 21 1 250 300 100", "", "198  Line 141, item 2 (set 1): fin number 21"},
     {"PadFin99", "run", kPadLine, "141 2 99 1 250 300 100", "", "198  Line 141, item 2 (set 1): fin number 99"},

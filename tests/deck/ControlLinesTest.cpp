@@ -33,7 +33,7 @@ protected:
         FixedText<10> words("##########");
         Result r;
         const Int before = runStatus_(kRunWarnings);
-        ParseControlLine(printControl_, InputLineText(text), r.code, words, r.format, r.echo, runStatus_);
+        ParseControlLine(printControl_, InputLineText(text), 0, r.code, words, r.format, r.echo, runStatus_);
         r.program = std::string(words.sub(1, 5));
         r.run = std::string(words.sub(6, 10));
         r.warnings = runStatus_(kRunWarnings) - before;
@@ -168,7 +168,7 @@ TEST_F(ControlLineTest, BlockHeaders) {
     for (const Step& s : steps) {
         const Int before = runStatus_(kRunWarnings);
         ParseBlockHeaderLine(printControl_, s.lineNumber, s.keyword, counts[s.lineNumber], s.limit,
-                             InputLineText(s.text), unitCode, runStatus_);
+                             InputLineText(s.text), 0, unitCode, runStatus_);
         EXPECT_EQ(counts[s.lineNumber], s.count) << s.text;
         EXPECT_EQ(unitCode, s.unitCode) << s.text;
         EXPECT_EQ(runStatus_(kRunWarnings) - before, s.warnings) << s.text;
@@ -179,10 +179,11 @@ TEST_F(ControlLineTest, BlockHeaderWarningsNameTheHeaderAndColumn) {
     OpenListings(false, true, false);
     Int count = 1;
     Int unitCode = 1;
-    ParseBlockHeaderLine(printControl_, 201, "PROC", count, 20, InputLineText("201 PROC M"), unitCode, runStatus_);
+    ParseBlockHeaderLine(printControl_, 201, "PROC", count, 20, InputLineText("201 PROC M"), 41, unitCode, runStatus_);
     const std::vector<std::string> records = ColumnRecords();
-    ASSERT_EQ(records.size(), 8u);
+    ASSERT_EQ(records.size(), 9u);
     EXPECT_EQ(records[6], " ** WARNING I2 **  LINE 201 ,  CHARACTER 10  IS INCORRECT :-");
+    EXPECT_EQ(records[8], std::string(18, ' ') + " (LINE 41 OF THE INPUT FILE)");
 }
 
 TEST(ParseTitleLine, SplitsJobNameAndTitle) {

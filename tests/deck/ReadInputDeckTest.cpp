@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "bridge/HostBridge.hpp"
 #include "deck/PropertyInputStore.hpp"
 #include "platform/RunClock.hpp"
 #include "services/messages/RecordMessage.hpp"
@@ -188,6 +190,105 @@ TEST_F(DeckReaderTest, ControlLinesMoveTheReadState) {
         for (const std::string& code : s.warnings) EXPECT_NE(printed.find(code), std::string::npos) << code;
         EXPECT_EQ(runStatus_(kRunErrors), 0);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Every warning about a line names the line of the input file it was read
+// from, counting the blank and comment lines and the runs read before; the
+// end of the file is no line. What the host hears, warning by warning: the
+// code, and "@" and the file line where one is named. The reader's messages
+// about a line carry its file line too, and its findings the file line of
+// the first line whose values were lost (of any line, and of a data line).
+
+struct FileLineCase {
+    const char* label;
+    std::vector<std::string> deck;
+    const char* lineEnd;
+    Int calls;
+    const char* heard;
+    const char* messages = "";  //!< each message and its file line, then "lost" and "data" at theirs
+};
+
+std::vector<FileLineCase> FileLineCases() {
+    return {
+        {"misspelt control words after a comment and a blank line",
+         {"* a deck", "", "STRAT DARV  B1SIMUL", "010 1", "EXCE", "FINISH"},
+         "\n",
+         2,
+         "I2@3 I2@5"},
+        // kOneRun fills lines 1 to 32 and draws no warning.
+        {"a malformed property line of the second run",
+         With(kOneRun, {"START DARV  B1SIMUL", "301 S      FEED", "302 1 2X 3", "EXEC", "FINISH"}), "\n", 3, "I2@35",
+         "lost@35"},
+        {"values refused and lines given again",
+         {"START DARV  B1SIMUL", "001 OPTS", "010 1", "", "010 1E30", "301 S      FEED", "303 3E30 0", "321 1 2",
+          "321 1 2", "321D 80", "301 S      FEED2", "303 0 0", "EXEC"},
+         "\n",
+         1,
+         "",
+         "76@5 78@5 73@7 72@9 71@10 75@12 lost@5 data@5"},
+        {"a line without a card number",
+         {"START DARV  B1SIMUL", "001 OPTS", "XYZ 1 2", "EXEC", "FINISH"},
+         "\n",
+         2,
+         "I1@3"},
+        {"a change item out of range, CR LF line ends", With(kOneRun, {"CHANGE", "010 99 1", "EXEC", "FINISH"}), "\r\n",
+         3, "I5@34"},
+        {"headers missing and a block too many",
+         {"START DARV  B1SIMUL", "", "  ", "202 1", "* c", "132 1", "001 OPTS", "001 OPTS", "EXEC"},
+         "\n",
+         1,
+         "I8@4 I8@6 I3@8"},
+        {"the end of the file", {"START DARV  B1SIMUL", "010 1", "EXEC"}, "\n", 2, "I6"},
+    };
+}
+
+TEST_F(DeckReaderTest, WarningsNameTheLineOfTheInputFile) {
+    std::string heard;
+    pfbridge::Monitor monitor;
+    monitor.progress = [&heard](std::string_view, std::string_view text) {
+        const std::size_t at = text.find("WARNING I");
+        if (at == std::string_view::npos) return;
+        heard += std::string(text.substr(at + 8, 2));
+        const std::size_t line = text.find("(LINE ");
+        if (line != std::string_view::npos) {
+            const std::size_t end = text.find(" OF THE INPUT FILE)", line);
+            heard += "@" + std::string(text.substr(line + 6, end - line - 6));
+        }
+        heard += " ";
+    };
+    pfbridge::MonitorLink::Install(std::move(monitor));
+    // The parameter that holds the file line, by message.
+    const std::pair<Int, Int> fileLineParameter[] = {{71, 4}, {72, 3}, {73, 4}, {75, 2}, {76, 3}, {78, 3}};
+    for (const FileLineCase& c : FileLineCases()) {
+        SCOPED_TRACE(c.label);
+        numberedUnits.CloseAll();
+        OpenListings();
+        OpenDeck(Deck(c.deck, c.lineEnd));
+        ClearMessageLog(runStatus_);
+        state_ = kDeckAtStart;
+        heard.clear();
+        Int lost = 0, dataLost = 0;
+        for (Int k = 0; k < c.calls; ++k) {
+            Read();
+            // Each call finds its own run's lines.
+            if (lost == 0) lost = deckReaderState.Findings.FirstFileLineWithLostValues;
+            if (dataLost == 0) dataLost = deckReaderState.Findings.FirstDataFileLineWithLostValues;
+        }
+        EXPECT_EQ(heard, std::string(c.heard) + (*c.heard != 0 ? " " : ""));
+        std::string messages;
+        for (Int k = 1; k <= messageLog.entryCount; ++k)
+            for (const auto& [number, parameter] : fileLineParameter)
+                if (messageLog.numbers(k) == number)
+                    messages +=
+                        std::to_string(number) + "@" + std::to_string(messageLog.integerParameters(parameter, k)) + " ";
+        if (lost > 0) messages += "lost@" + std::to_string(lost) + " ";
+        if (dataLost > 0) messages += "data@" + std::to_string(dataLost) + " ";
+        EXPECT_EQ(messages, std::string(c.messages) + (*c.messages != 0 ? " " : ""));
+        // Read, the reader leaves no file line for the lines filed after it.
+        EXPECT_EQ(deckReaderState.FileLine, 0);
+    }
+    pfbridge::MonitorLink::Install(pfbridge::Monitor{});
 }
 
 // ---------------------------------------------------------------------------

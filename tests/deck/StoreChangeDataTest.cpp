@@ -38,7 +38,7 @@ protected:
         ParseInputLine(0, kFreeFieldMode, fieldCount, line, c1, c2, c3, lineNumber, fields, error);
         Outcome o;
         const Int before = runStatus_(kRunWarnings);
-        StoreChangeData(printControl_, lineNumber, line, fields, o.passOn, block_, runStatus_);
+        StoreChangeData(printControl_, lineNumber, line, 0, fields, o.passOn, block_, runStatus_);
         o.warnings = runStatus_(kRunWarnings) - before;
         return o;
     }

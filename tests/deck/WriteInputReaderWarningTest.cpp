@@ -24,14 +24,16 @@ std::string Shown(const std::string& text) {
 
 class ReaderWarningTest : public DeckFilesTest {};
 
-TEST_F(ReaderWarningTest, WrongCharacterPrintsFrameLineMarkerAndMessage) {
+// The file line follows the message, where an editor finds the line: the card
+// number (204) may stand on many lines of a deck.
+TEST_F(ReaderWarningTest, WrongCharacterPrintsFrameLineMarkerMessageAndFileLine) {
     OpenListings();
     std::string text = "204 1.0 2.0 3.0 4.0";
     text.resize(22, ' ');
     text += "X 6.0";  // the wrong character in column 23
     const InputLineText line(text);
     printControl_(kPcLineCount) = 10;
-    WriteInputReaderWarning(printControl_, kWarningIncorrectCharacter, 204, 23, line, runStatus_);
+    WriteInputReaderWarning(printControl_, kWarningIncorrectCharacter, 204, 23, line, 345, runStatus_);
 
     std::string marker = std::string(4 + 72, ' ');
     marker[4 + 22] = '*';
@@ -44,6 +46,7 @@ TEST_F(ReaderWarningTest, WrongCharacterPrintsFrameLineMarkerAndMessage) {
         "",
         " ** WARNING I2 **  LINE 204 ,  CHARACTER 23  IS INCORRECT :-",
         kIndent + " SOME INPUT DATA MAY BE MIS-INTERPRETED",
+        kIndent + " (LINE 345 OF THE INPUT FILE)",
         "",
         kFrame,
     };
@@ -51,7 +54,7 @@ TEST_F(ReaderWarningTest, WrongCharacterPrintsFrameLineMarkerAndMessage) {
     // The 80-column listing has no closing frame; the scratch unit no frames.
     EXPECT_EQ(ColumnRecords(), std::vector<std::string>(expected.begin(), expected.end() - 2));
     EXPECT_EQ(ScratchRecords(), std::vector<std::string>(expected.begin() + 2, expected.end() - 2));
-    EXPECT_EQ(printControl_(kPcLineCount), 17);
+    EXPECT_EQ(printControl_(kPcLineCount), 18);
     EXPECT_EQ(runStatus_(kRunWarnings), 1);
     EXPECT_EQ(runStatus_(kRunLastCheck), -1);
     EXPECT_EQ(runStatus_(kRunErrors), 0);
@@ -122,7 +125,7 @@ TEST_F(ReaderWarningTest, MessageTextsAndLineCounts) {
         OpenListings();
         printControl_(kPcLineCount) = 0;
         runStatus_.fill(0);
-        WriteInputReaderWarning(printControl_, c.code, c.lineNumber, c.detail, kLine, runStatus_);
+        WriteInputReaderWarning(printControl_, c.code, c.lineNumber, c.detail, kLine, 0, runStatus_);
         std::vector<std::string> expected{"", kFrame};
         expected.insert(expected.end(), c.records.begin(), c.records.end());
         EXPECT_EQ(ColumnRecords(), expected);
@@ -137,10 +140,10 @@ TEST_F(ReaderWarningTest, MessageTextsAndLineCounts) {
 
 TEST_F(ReaderWarningTest, MarkerAtTheEdgesOfTheLine) {
     OpenListings(false, true, false);
-    WriteInputReaderWarning(printControl_, kWarningIncorrectCharacter, 0, 1, kLine, runStatus_);
-    WriteInputReaderWarning(printControl_, kWarningIncorrectCharacter, 0, 72, kLine, runStatus_);
+    WriteInputReaderWarning(printControl_, kWarningIncorrectCharacter, 0, 1, kLine, 0, runStatus_);
+    WriteInputReaderWarning(printControl_, kWarningIncorrectCharacter, 0, 72, kLine, 0, runStatus_);
     // A column beyond the 72 shown (an unlikely caller's value) leaves the marker blank.
-    WriteInputReaderWarning(printControl_, kWarningIncorrectCharacter, 0, 90, kLine, runStatus_);
+    WriteInputReaderWarning(printControl_, kWarningIncorrectCharacter, 0, 90, kLine, 0, runStatus_);
     const std::vector<std::string> records = ColumnRecords();
     ASSERT_EQ(records.size(), 3u * 8u);
     EXPECT_EQ(records[4], "    *" + std::string(71, ' '));
@@ -161,31 +164,37 @@ TEST_F(ReaderWarningTest, WithEveryListingOffTheCountAndTheHostLineRemain) {
     };
     pfbridge::MonitorLink::Install(std::move(monitor));
     struct Case {
-        Int code, lineNumber, detail;
+        Int code, lineNumber, detail, fileLine;
         const char* line;  //!< nullptr: the host hears nothing
     } cases[] = {
-        {kWarningIncorrectCharacter, 10, 73,
+        {kWarningIncorrectCharacter, 10, 73, 0,
          " |** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :- SOME INPUT DATA MAY BE MIS-INTERPRETED"},
+        {kWarningIncorrectCharacter, 10, 73, 12,
+         " |** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :- SOME INPUT DATA MAY BE MIS-INTERPRETED "
+         "(LINE 12 OF THE INPUT FILE)"},
         // A line of number 0 is named as one without a number, and shown.
-        {kWarningIncorrectCharacter, 0, 4,
+        {kWarningIncorrectCharacter, 0, 4, 0,
          " |** WARNING I2 **  LINE WITHOUT A NUMBER ,  CHARACTER  4  IS INCORRECT :- SOME INPUT DATA MAY BE "
          "MIS-INTERPRETED: 'EXEC THIS LINE'"},
-        {kWarningUnrecognisedLine, 0, 0,
+        {kWarningUnrecognisedLine, 0, 0, 3,
+         " |** WARNING I1 **  LINE WITHOUT A NUMBER  NOT RECOGNISED - DATA IGNORED (LINE 3 OF THE INPUT FILE): "
+         "'EXEC THIS LINE'"},
+        {kWarningUnrecognisedLine, 0, 0, 0,
          " |** WARNING I1 **  LINE WITHOUT A NUMBER  NOT RECOGNISED - DATA IGNORED: "
          "'EXEC THIS LINE'"},
-        {kWarningUnexpectedControl, 0, 0,
+        {kWarningUnexpectedControl, 0, 0, 0,
          " |** WARNING I4 **  UNEXPECTED CONTROL LINE  EXEC THIS - RESULTS MAY BE UNPREDICTABLE"},
-        {kWarningTooManySubBlocks, 131, 0,
+        {kWarningTooManySubBlocks, 131, 0, 0,
          " |** WARNING I3 **  TOO MANY INPUT SUB-BLOCKS BEGINNING LINE 131 - SUBSEQUENT DATA IN THIS SUB-BLOCK ARE "
          "IGNORED"},
-        {kWarningEndOfFile, 0, 0, " |** WARNING I6 **  END OF FILE - INTERPRETED AS A FINISH LINE"},
-        {kWarningNoData, 0, 0, " |** WARNING I7 **  INPUT FILE IS MISSING OR CONTAINS NO RECOGNISABLE DATA"},
-        {9, 1, 1, nullptr},
+        {kWarningEndOfFile, 0, 0, 0, " |** WARNING I6 **  END OF FILE - INTERPRETED AS A FINISH LINE"},
+        {kWarningNoData, 0, 0, 0, " |** WARNING I7 **  INPUT FILE IS MISSING OR CONTAINS NO RECOGNISABLE DATA"},
+        {9, 1, 1, 0, nullptr},
     };
     for (const Case& c : cases) {
         heard.clear();
         runStatus_.fill(0);
-        WriteInputReaderWarning(printControl_, c.code, c.lineNumber, c.detail, kLine, runStatus_);
+        WriteInputReaderWarning(printControl_, c.code, c.lineNumber, c.detail, kLine, c.fileLine, runStatus_);
         EXPECT_EQ(heard, c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{}) << c.code;
         EXPECT_EQ(runStatus_(kRunWarnings), 1);
         EXPECT_EQ(runStatus_(kRunErrors), 0);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -236,6 +237,45 @@ TEST_F(NumberedUnitsTest, BackspaceAfterTheEndLetsAWriteAddARecord) {
     units_.WriteRecord(13, "c");
     units_.Close(13);
     EXPECT_EQ(Get("a.txt"), "a\nb\nc\n");
+}
+
+// The record number is the line an editor shows the record on, through every
+// way of moving on the unit: a step of each kind, in order, and the number
+// after it.
+TEST_F(NumberedUnitsTest, RecordNumberIsTheFileLineOfTheRecordLastRead) {
+    Put("n.txt", "one\r\n\n" + std::string(200, 'x') + "\nfour\r\nfive");
+    enum class Step { Read, ReadLine, Backspace, Rewind, Write, Close, Reopen };
+    struct Case {
+        Step step;
+        Int number;
+    };
+    // Lines: "one" (CR LF), an empty line, 200 characters (longer than the
+    // record read), "four" (CR LF) and "five" without a line end. A read at
+    // the end reads no line; a step back from the end stays at the end.
+    const Case steps[] = {
+        {Step::Reopen, 0},    {Step::Read, 1},     {Step::ReadLine, 2}, {Step::Read, 3},      {Step::Backspace, 2},
+        {Step::Read, 3},      {Step::ReadLine, 4}, {Step::Read, 5},     {Step::Read, 5},      {Step::ReadLine, 5},
+        {Step::Backspace, 5}, {Step::Write, 6},    {Step::Rewind, 0},   {Step::Backspace, 0}, {Step::Read, 1},
+        {Step::Close, 0},     {Step::Reopen, 0},   {Step::ReadLine, 1},
+    };
+    Int at = 0;
+    for (const Case& c : steps) {
+        std::array<char, 8> record{};
+        std::string line;
+        switch (c.step) {
+            case Step::Read: units_.ReadRecord(14, record.data(), static_cast<Int>(record.size())); break;
+            case Step::ReadLine: units_.ReadLine(14, line); break;
+            case Step::Backspace: units_.Backspace(14); break;
+            case Step::Rewind: units_.Rewind(14); break;
+            case Step::Write: units_.WriteRecord(14, "six"); break;
+            case Step::Close: units_.Close(14); break;
+            case Step::Reopen: ASSERT_TRUE(units_.Open(14, PathTo("n.txt"))); break;
+        }
+        EXPECT_EQ(units_.RecordNumber(14), c.number) << "step " << at;
+        ++at;
+    }
+    EXPECT_EQ(units_.RecordNumber(15), 0);  // never opened
+    EXPECT_EQ(units_.RecordNumber(0), 0);   // outside the table
 }
 
 TEST_F(NumberedUnitsTest, FlushReopenAndCloseAllPutEveryRecordInItsFile) {

@@ -10,6 +10,8 @@ Int ReadUnitFileRecord(Int unit, std::span<char> buffer) {
     return numberedUnits.ReadRecord(unit, buffer.data(), static_cast<Int>(buffer.size()));
 }
 
+Int UnitFileRecordNumber(Int unit) { return numberedUnits.RecordNumber(unit); }
+
 void BackspaceUnitFile(Int unit) { numberedUnits.Backspace(unit); }
 
 void RewindUnitFile(Int unit) { numberedUnits.Rewind(unit); }

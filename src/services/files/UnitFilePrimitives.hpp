@@ -19,6 +19,10 @@ Int OpenUnitFile(Int unit, std::string_view fileName);
 //! open), otherwise the buffer's length.
 Int ReadUnitFileRecord(Int unit, std::span<char> buffer);
 
+//! The file line of the record last read or written (the first line 1); 0
+//! before the first record and on a unit that is not open.
+Int UnitFileRecordNumber(Int unit);
+
 //! Positions the unit before the record last read.
 void BackspaceUnitFile(Int unit);
 

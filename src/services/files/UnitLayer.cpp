@@ -52,4 +52,9 @@ Int BackspaceUnit(Int unit) {
     return 0;
 }
 
+Int UnitLineNumber(Int unit) {
+    if (IsStorageRegistered() != 0) return 0;
+    return UnitFileRecordNumber(unit);
+}
+
 }  // namespace pf

@@ -27,5 +27,9 @@ Int FlushUnit(Int unit);
 Int RewindUnit(Int unit);
 //! Before the record last read; a stream cannot step back: 0.
 Int BackspaceUnit(Int unit);
+//! The line of the unit's file that the record last read stands on (the
+//! first line 1), by which a warning about it lets the user find it; 0 before
+//! the first record and on a storage, whose streams have no lines.
+Int UnitLineNumber(Int unit);
 
 }  // namespace pf

@@ -29,13 +29,19 @@ struct DeckReaderState {
         //! refused), and the first of them.
         Int LinesWithLostValues = 0;
         Int FirstLineWithLostValues = 0;
+        Int FirstFileLineWithLostValues = 0;  //!< its line of the input file (0: none)
         //! The same for the data lines that give input items (the property
         //! lines left out, whose values the property checks name): their items
         //! would be taken as omitted.
         Int DataLinesWithLostValues = 0;
         Int FirstDataLineWithLostValues = 0;
+        Int FirstDataFileLineWithLostValues = 0;  //!< its line of the input file (0: none)
     };
     RunFindings Findings{};
+    //! The line of the input file the reader handles now (the first line 1),
+    //! which its messages about the line name; 0 at the end of the file and
+    //! while the reader is not reading.
+    Int FileLine = 0;
     //! The data lines (not blank, comment or control lines) of the run the
     //! reader returned last, counted from its START line.
     Int RunDataLines = 0;
