@@ -51,25 +51,13 @@ constexpr Int kFewestPointsUnset = 1000;
 constexpr Int kAttempts = 100;
 constexpr Real kStepGrowth = 1.1;
 constexpr Real kMillimetre = 0.001;       // [m]
-constexpr Real kMergeFree = 0.005;        // reference positions closer than this merge [m]
 constexpr Real kMergeInnerEdges = 0.002;  // [m]
-//! Each interior boundary is straddled by two grid points this far from it [m].
-constexpr Real kGridOffset = 1.0 / 900.0;
 //! Grid points are stored to the millimetre: no two points of the grid are
 //! placed closer than this, so that the rounded grid stays strictly ascending [m].
 constexpr Real kLeastPointSpacing = 0.0015;
 //! Boundaries closer than this leave no room for the two straddling points
 //! and a spacing between them; they are merged [m].
 constexpr Real kLeastBoundaryGap = 2 * kGridOffset + kLeastPointSpacing;
-//! The element search of the network takes a station less than half a
-//! millimetre from an element's edge (the rounding of the grid) as on it:
-//! the points straddling an edge held at its exact place lie further away
-//! than this [m].
-constexpr Real kHeldEdgeStraddle = 0.0006;
-//! Two close fin edges are held apart when at least this far apart: their
-//! straddling points, a quarter of the gap from each, then lie beyond the
-//! element search's half millimetre [m].
-constexpr Real kLeastHeldEdgeGap = 4 * kHeldEdgeStraddle;
 constexpr Int kNoSidePoints = 10000;
 //! Positions closer than this are one [m].
 constexpr Real kSamePosition_m = 1.0e-9;
@@ -585,7 +573,7 @@ void BuildAxialPositionLists(RunStatus& status) {
 
     // Budget and target step.
     Int limit = kNetworkPoints / (highestType + 1 + (layerByLayer != kSolverRating ? patternLayers : 0));
-    Int segments = 50 * (Int{1} << (resolution - 1));
+    Int segments = kGridSegmentsAtResolutionOne * (Int{1} << (resolution - 1));
     Real step = 2 * length / static_cast<Real>(segments);
     Int perPassLimit = 0;
     if (exchangerType > kStandardCore) {
@@ -652,7 +640,8 @@ void BuildAxialPositionLists(RunStatus& status) {
         }
     }
     SortList(list);
-    MergeCloseBoundaries(std::max(kMergeFree, 0.1 * step), length, list.count, list.kinds, list.positions, list.map);
+    MergeCloseBoundaries(std::max(kMergeFree, kFarEdgeMergeStepShare * step), length, list.count, list.kinds,
+                         list.positions, list.map);
     for (Int i = 1; i <= list.count; ++i) {
         list.positions(i) = ToMillimetre(list.positions(i));
         list.kinds(i) += 1;

@@ -17,6 +17,26 @@ inline constexpr Int kAxialWorkEntries = 2001;
 using AxialWorkPositions = RealArray1<kAxialWorkEntries>;  //!< [m]
 using AxialWorkCodes = IntArray1<kAxialWorkEntries>;
 
+//! The axial grid's step is twice the core length over this many segments
+//! at grid resolution 1, twice as many at each finer resolution.
+inline constexpr Int kGridSegmentsAtResolutionOne = 50;
+//! Reference positions closer than this merge; the far edges of the zone
+//! elements merge within this or this share of the grid's step [m].
+inline constexpr Real kMergeFree = 0.005;
+inline constexpr Real kFarEdgeMergeStepShare = 0.1;
+//! Each interior boundary is straddled by two grid points this far from it [m].
+inline constexpr Real kGridOffset = 1.0 / 900.0;
+//! The element search of the network takes a station less than half a
+//! millimetre from an element's edge (the rounding of the grid) as on it:
+//! the points straddling an edge held at its exact place lie further away
+//! than this [m].
+inline constexpr Real kHeldEdgeStraddle = 0.0006;
+//! Two close fin edges are held apart when at least this far apart: their
+//! straddling points, a quarter of the gap from each, then lie beyond the
+//! element search's half millimetre. Closer to a reference position, a fin
+//! edge takes the reference's place [m].
+inline constexpr Real kLeastHeldEdgeGap = 4 * kHeldEdgeStraddle;
+
 //! Heat-transfer zones shorter than this are resolved exactly by the axial
 //! grid [m]. Longer ones are laid on the grid of whole millimetres, whose
 //! rounding moves a zone's length by at most a millimetre.

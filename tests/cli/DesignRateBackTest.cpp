@@ -594,6 +594,30 @@ std::vector<RateBackCase> RedistributedLowPressureCases() {
                      0.02,
                      0.01,
                      true});
+    // Five streams in two cores on the plain fin: a gas at 40 bar (2.322618
+    // kg/s, 279.23 to 123.66 K) and a hot liquid (0.552322 kg/s, 243.37 to
+    // 174.68 K, 10 bar) against a gas at 1.294 bar (2.06396224 kg/s, 116.03
+    // to 269.43 K, 20 % of its pressure allowed) and two cold liquids
+    // (0.478491 kg/s, cp 2000, 158.49 to 233.44 K; 0.606794 kg/s, cp 2500,
+    // 185.26 to 229.98 K; 5 bar), 20 kPa each but the gas's. The first cold
+    // liquid's main fin ends 2.35 mm outside the hot liquid's distributor
+    // middle: the rating's grid puts both at the middle's place and passes
+    // heat over the 51 mm out to the liquid's own distributor middle. Before,
+    // the estimate left that out (0.59 K) and the design claimed its drops;
+    // the liquid rated 1.43 K and 1.9 % off. Now estimated 1.47 K: named.
+    cases.push_back({"five streams in two cores, a side liquid's edge lost in the rating's grid",
+                     ColdBox(DesignExchanger(5, CorrelatedFin::kPlain),
+                             {{true, true, 2.322618, 279.23, 123.66, 4e6, 2e4},
+                              {false, true, 2.06396224, 116.03, 269.43, 1.294e5, 25880.0},
+                              {false, false, 0.478491, 158.49, 233.44, 5e5, 2e4, 2000.0},
+                              {false, false, 0.606794, 185.26, 229.98, 5e5, 2e4, 2500.0},
+                              {true, false, 0.552322, 243.37, 174.68, 1e6, 2e4}},
+                             5),
+                     false,
+                     {{"Exch_NumParallel", 2.0, 2.0}},
+                     0.02,
+                     0.01,
+                     true});
     return cases;
 }
 

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "design/sizing/SizeAlongExchanger.hpp"
+#include "geometry/AxialPositionLists.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/design/DesignControl.hpp"
 #include "stores/design/RatingShiftWork.hpp"
 #include "stores/design/SeriesExchangerEnds.hpp"
 #include "stores/design/SizingPassWork.hpp"
@@ -129,6 +131,151 @@ struct CoreGrid {
     Int points = 0;
 };
 
+//! The rating's axial grid is built from positions of the core: each
+//! stream's main-fin edges and its distributors' middles (and a
+//! redistributor's), each straddled by two grid points `kGridOffset` from
+//! it, a grid point within `kHeldEdgeStraddle` of a fin edge taken as on it.
+//! A fin edge closer than `kLeastHeldEdgeGap` to a distributor's middle
+//! takes the middle's place. A side stream whose main-fin edge takes the
+//! place of a middle inside its main fin, far enough in that both
+//! straddling points lie in the main fin, keeps no grid point outside its
+//! edge: the rating passes heat over the stretch from the outer one out to
+//! the next point, the stream's conductance falling from the main fin's to
+//! none, half that stretch surface the sizing does not count. Seen on a side
+//! liquid whose edge lay 2.35 mm outside another liquid's distributor
+//! middle: its rating gained 1.3 K over the 51 mm out to its own
+//! distributor's middle. (Two fin edges that close meet halfway, each within
+//! a millimetre of its place: the heat the grid adds or takes there is left
+//! to the estimate's error.) The grid's step is twice the core's length over
+//! its segments at the resolution a standard core takes unless given (the
+//! input checks' preset); a stretch between two positions of more than half
+//! a step gets a point halfway along its first step.
+constexpr Int kStandardCoreGridResolution = 2;
+
+//! What a position of the grid is: a stream's fin edge (the stream's
+//! number), a distributor's or redistributor's middle, a redistributor's
+//! edge or a distributor's outer edge.
+constexpr Int kDistributorMiddle = 0;
+constexpr Int kRedistributorEdge = -1;
+constexpr Int kOuterEdge = -2;
+//! Positions of the grid inside a core: at most an edge, a distributor's
+//! middle and its outer edge at each end of each stream, and a
+//! redistributor's middle and edges at each point.
+constexpr Int kGridPositionCapacity = 6 * kStreamCapacity + 3 * kCompositePointCapacity;
+
+struct GridPositions {
+    RealArray1<kGridPositionCapacity> at{};
+    IntArray1<kGridPositionCapacity> kind{};
+    Int count = 0;
+    void add(Real position, Int what) {
+        if (count >= kGridPositionCapacity) return;
+        at(++count) = position;
+        kind(count) = what;
+    }
+};
+
+//! Whether the rating keeps the outer edge of a distributor (position i)
+//! as a place of its grid: the far edges of zone elements merge with other
+//! positions within `kMergeFree` or a share of the grid's step.
+bool OuterEdgeKept(const GridPositions& grid, Int i, Real step) {
+    const Real apart = std::max(kMergeFree, kFarEdgeMergeStepShare * step);
+    for (Int j = 1; j <= grid.count; ++j)
+        if (grid.kind(j) != kOuterEdge && std::fabs(grid.at(j) - grid.at(i)) < apart) return false;
+    return true;
+}
+
+//! The main fin the rating's grid adds beyond the fin edge `edge` of a
+//! stream [m] (see `kGridOffset`). `outward` is -1 where the core goes on
+//! towards end A beyond the edge, +1 towards end B; `middle` is the
+//! stream's own distributor middle there, the farthest its stretch reaches;
+//! `step` the rating grid's step.
+Real GridRampBeyond(const GridPositions& grid, Real edge, Real outward, Real middle, Real step) {
+    // The place the edge takes: the nearest distributor middle.
+    Real place = edge;
+    Real nearest = kLeastHeldEdgeGap;
+    for (Int i = 1; i <= grid.count; ++i) {
+        const Real gap = std::fabs(grid.at(i) - edge);
+        if (grid.kind(i) == kDistributorMiddle && gap < nearest) {
+            nearest = gap;
+            place = grid.at(i);
+        }
+    }
+    if (!((place - edge) * outward < -(kGridOffset + kHeldEdgeStraddle))) return 0.0;
+    // The next position out, and the grid's first step towards it from the
+    // outer straddling point.
+    Real next = std::fabs(middle - place);
+    for (Int i = 1; i <= grid.count; ++i) {
+        const Real beyond = (grid.at(i) - place) * outward;
+        if (beyond >= kLeastHeldEdgeGap && (grid.kind(i) != kOuterEdge || OuterEdgeKept(grid, i, step)))
+            next = std::min(next, beyond);
+    }
+    const Real width = next - 2.0 * kGridOffset;
+    if (!(width > 0.0) || !(step > 0.0)) return 0.0;
+    Real first = width / (std::floor(width / step) + 1.0);
+    if (first > 0.5 * step) first *= 0.5;
+    return 0.5 * first;
+}
+
+//! Per stream, the main fin the rating's grid adds beyond its edge at its
+//! first and at its last composite point [m] (see `kGridOffset`).
+struct GridRamps {
+    DesignStreamReals atFirst{};
+    DesignStreamReals atLast{};
+};
+
+//! The grid ramps of the streams of the latest sizing pass (`sign` non-zero
+//! for a stream on the composite curves): at each end inside the core, with
+//! its distributor there.
+GridRamps RatingGridRamps(Int streams, Int npts, const DesignStreamInts& sign) {
+    const CompositeCurves& cc = compositeCurves;
+    const auto& Z = cc.LengthProfile;
+    const auto& inserted = seriesExchangerEnds.InsertedLength;
+    const auto point = [&](Int s, bool atFirst) { return atFirst ? cc.StreamFirstPoint(s) : cc.StreamLastPoint(s); };
+    const auto inner = [&](Int s, bool atFirst) {
+        return sign(s) != 0 && (atFirst ? cc.StreamFirstPoint(s) > 1 : cc.StreamLastPoint(s) < npts);
+    };
+    const auto distributor = [&](Int s, bool atFirst) {
+        const bool inlet = (sign(s) > 0) == atFirst;
+        const Real length = distributorGeometryView.DimensionA(s, inlet ? kDistributorInlet : kDistributorOutlet);
+        return IsValueGiven(length) && length > 0.0 ? length : 0.0;
+    };
+    GridPositions positions;
+    for (Int s = 1; s <= streams; ++s) {
+        for (const bool atFirst : {true, false}) {
+            if (!inner(s, atFirst)) continue;
+            const Real edge = Z(point(s, atFirst));
+            const Real outward = atFirst ? -1.0 : 1.0;
+            positions.add(edge, s);
+            positions.add(edge + 0.5 * outward * distributor(s, atFirst), kDistributorMiddle);
+            positions.add(edge + outward * distributor(s, atFirst), kOuterEdge);
+        }
+    }
+    for (Int k = 2; k < npts; ++k) {
+        if (!(inserted(k) > kNoZone)) continue;
+        positions.add(Z(k), kRedistributorEdge);
+        positions.add(Z(k) - 0.5 * inserted(k), kDistributorMiddle);
+        positions.add(Z(k) - inserted(k), kRedistributorEdge);
+    }
+    // The core's length, with its ends beyond the heat-transfer length.
+    Real coreLength = Z(npts);
+    for (const Int end : {1, 2})
+        if (IsValueGiven(designControl.EndLength(end))) coreLength += designControl.EndLength(end);
+    const Real step = 2.0 * coreLength /
+                      static_cast<Real>(kGridSegmentsAtResolutionOne * (Int{1} << (kStandardCoreGridResolution - 1)));
+    GridRamps ramps;
+    for (Int s = 1; s <= streams; ++s) {
+        for (const bool atFirst : {true, false}) {
+            const Real length = distributor(s, atFirst);
+            if (!inner(s, atFirst) || !(length > 0.0)) continue;
+            const Real edge = Z(point(s, atFirst));
+            const Real outward = atFirst ? -1.0 : 1.0;
+            (atFirst ? ramps.atFirst : ramps.atLast)(s) =
+                GridRampBeyond(positions, edge, outward, edge + 0.5 * outward * length, step);
+        }
+    }
+    return ramps;
+}
+
 }  // namespace
 
 RatingShifts EstimateSizedCoreShifts(const DesignStreamInts& hotColdFlag, const DesignStreamReals& massFlow,
@@ -206,6 +353,8 @@ RatingShifts EstimateSizedCoreShifts(const DesignStreamInts& hotColdFlag, const 
         change(s) = cc.StreamEnthalpy(out, s) - cc.StreamEnthalpy(in, s);
     }
 
+    const GridRamps ramps = RatingGridRamps(streams, npts, sign);
+
     // The composite intervals, over the main fin the core gives them (less
     // the lengths inserted, less what wall conduction takes): each stream's
     // surface at the design's difference to the wall, the interval's
@@ -230,6 +379,25 @@ RatingShifts EstimateSizedCoreShifts(const DesignStreamInts& hotColdFlag, const 
             const Real toWall = hot + cold > 0.0 ? lmtd * (isHot ? cold : hot) / (hot + cold) : 0.0;
             const Real passed = (isHot ? -1.0 : 1.0) * work.Conductance(i, s) * toWall;
             work.Excess(i, s) = passed - sign(s) * flow(s) * (cc.StreamEnthalpy(k + 1, s) - cc.StreamEnthalpy(k, s));
+        }
+        // The stretch the rating's grid adds beyond a side stream's edge
+        // passes heat at the state of the edge (the grid point there): from
+        // the wall of the interval, that is from the other side's streams in
+        // proportion to their conductances.
+        for (Int s = 1; s <= streams; ++s) {
+            if (!onCurves(s) || k < cc.StreamFirstPoint(s) || k >= cc.StreamLastPoint(s)) continue;
+            Real ramp = k == cc.StreamFirstPoint(s) ? ramps.atFirst(s) : 0.0;
+            if (k + 1 == cc.StreamLastPoint(s)) ramp += ramps.atLast(s);
+            const bool isHot = hotColdFlag(s) == kCompositeHotSide;
+            const Real other = isHot ? cold : hot;
+            if (!(ramp > 0.0) || !(other > 0.0)) continue;
+            const Real heat = w.IntervalConductance(k, s) * ramp / area * lmtd * other / (hot + cold);
+            work.Excess(i, s) += isHot ? -heat : heat;
+            for (Int t = 1; t <= streams; ++t) {
+                if (!onCurves(t) || k < cc.StreamFirstPoint(t) || k >= cc.StreamLastPoint(t)) continue;
+                if ((hotColdFlag(t) == kCompositeHotSide) == isHot) continue;
+                work.Excess(i, t) += (isHot ? heat : -heat) * work.Conductance(i, t) / other;
+            }
         }
     }
 

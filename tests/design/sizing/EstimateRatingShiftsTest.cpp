@@ -351,5 +351,64 @@ TEST_F(SizedCore, BesideALongerRedistributorAShorterOneLeavesMainFin) {
     }
 }
 
+// A side liquid (stream 3, cold, 1 kg/s from end B, 100 W/(K m) of film)
+// between composite points 2 and 4, its outlet at point 2 (1 m along the
+// core) through a distributor of 0.1 m; a hot side liquid (stream 4, from
+// end A to point 2) leaving through a distributor of `outletLength` beyond
+// that same place. The rating's grid straddles each position with two
+// points 1/900 m from it, and a fin edge closer than 2.4 mm to a
+// distributor's middle takes the middle's place: with stream 4's middle
+// 2 mm inside stream 3's main fin, both straddling points lie in it, and
+// the rating passes heat over the stretch from the outer one out to the
+// next point, the conductance falling to none. The next position is stream
+// 3's own distributor middle, 52 mm out (49.8 mm between the straddling
+// points); the grid's step is 80 mm (the 4 m core over 50), and a stretch
+// of more than half a step gets a point halfway along: 24.9 mm, half of it
+// film at the edge's 18.2 K to the wall (the interval's 40 K shared by 500
+// W/K hot and 600 W/K cold), 22.6 W on stream 3's outlet less the little
+// its warmer film then passes over the interval, taken from the hot
+// streams. 3 mm apart the two positions keep their own places.
+TEST_F(SizedCore, ASideStreamsEdgeLostInTheRatingsGridPassesHeatBeyondIt) {
+    CompositeCurves& cc = compositeCurves;
+    exchangerBlockData.NumberOfStreams = 4;
+    exchangerBlockData.FlowDirectionSign(3) = -1;
+    exchangerBlockData.FlowDirectionSign(4) = 1;
+    side(3) = kCompositeColdSide;
+    side(4) = kCompositeHotSide;
+    cc.StreamFirstPoint(3) = 2;
+    cc.StreamLastPoint(3) = 4;
+    cc.StreamFirstPoint(4) = 1;
+    cc.StreamLastPoint(4) = 2;
+    for (const Int s : {3, 4}) {
+        flow(s) = s == 3 ? 1.0 : 0.1;
+        for (Int k = 1; k <= kPoints; ++k)
+            cc.StreamEnthalpy(k, s) =
+                1000.0 * (s == 3 ? cc.ColdCompositeTemperature(k) : cc.HotCompositeTemperature(k));
+    }
+    for (const Int k : {2, 3}) sizingPassWork.IntervalConductance(k, 3) = 100.0;
+    sizingPassWork.IntervalConductance(1, 4) = 100.0;
+    distributorGeometry.DimensionA(3, kDistributorOutlet) = 0.1;
+    const auto withStreamFourOutlet = [&](Real outletLength) {
+        distributorGeometry.DimensionA(4, kDistributorOutlet) = outletLength;
+        return Estimate();
+    };
+    const RatingShifts apart = withStreamFourOutlet(0.006);
+    const RatingShifts lost = withStreamFourOutlet(0.004);
+    ASSERT_TRUE(apart.estimated);
+    ASSERT_TRUE(lost.estimated);
+    const Real stretch = 0.5 * 0.5 * (0.052 - 2.0 / 900.0);
+    const Real heat = 100.0 * stretch * 40.0 * 500.0 / 1100.0;
+    const Real gained = (lost.outletShift(3) - apart.outletShift(3)) * 1000.0;
+    EXPECT_GT(gained, 0.8 * heat);
+    EXPECT_LT(gained, heat);
+    // The wall passes on what the stretch takes: the hot streams' duty
+    // rises by what the cold ones' does.
+    const auto duty = [](const RatingShifts& r, Int s, Real design) { return r.dutyShift(s) * design; };
+    const auto hotGain = [&](const RatingShifts& r) { return duty(r, 1, 40000.0) + duty(r, 4, 1000.0); };
+    const auto coldGain = [&](const RatingShifts& r) { return duty(r, 2, 40000.0) + duty(r, 3, 20000.0); };
+    EXPECT_GT(hotGain(lost) - hotGain(apart), 0.5 * heat);
+    EXPECT_NEAR(hotGain(lost) - hotGain(apart), coldGain(lost) - coldGain(apart), 1e-6 * heat);
+}
+
 }  // namespace
 }  // namespace pf
