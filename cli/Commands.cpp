@@ -556,6 +556,7 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
             seen = RunSeen{};
             engine.Execute();
             engine.TransferResults(&results, &resultArrays);
+            seen.verdict = engine.LastRunOutcome().solve;
             PrintSolutionSummary(listing.get(), "", results, resultArrays, seen);
         }
     }

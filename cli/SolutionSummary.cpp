@@ -255,11 +255,12 @@ std::string ExchangerMeasures(const pfbridge::ScalarMap& scalars, const pfbridge
     return text;
 }
 
-//! Which test gave an unconverged solve's verdict, with its measures (message
-//! 445): "not converging" (441) is the solver's reading of the trend of its
-//! iterations, whatever the size of its measure; the others grade the larger
-//! of its convergence and slope measures (below 2 %, 2 to 10 %, above 10 %).
-std::string Verdict(const OutcomeRow& outcome, const RunSeen& seen) {
+//! Which test gave an unconverged solve's message, with its measures
+//! (message 445): "not converging" (441) is the solver's reading of the trend
+//! of its iterations, whatever the size of its measure; the others grade the
+//! larger of its convergence and slope measures (below 2 %, 2 to 10 %, above
+//! 10 %).
+std::string Grading(const OutcomeRow& outcome, const RunSeen& seen) {
     if (!seen.measuresGiven) return "";
     const std::string measures = "convergence measure " + Number(seen.measurePercent, 3) +
                                  " % against a tolerance of " + Number(seen.tolerancePercent, 3) +
@@ -267,6 +268,38 @@ std::string Verdict(const OutcomeRow& outcome, const RunSeen& seen) {
     if (outcome.number == pf::msg::SolutionNotConverging.number)
         return " (judged by the trend of its iterations, whatever the size of its measures: " + measures + ")";
     return " (graded by the larger of its convergence and slope measures: " + measures + ")";
+}
+
+//! A figure of the verdict as the summary shows it: a share in percent, a
+//! count whole.
+std::string Figure(double figure, pf::SolveFigure unit) {
+    if (unit == pf::SolveFigure::Share) return Number(pf::kPercent * figure, 3) + " %";
+    return std::to_string(std::lround(figure));
+}
+
+//! The engine's verdict in words: the hold it was given under and its way
+//! ("held at the maximum loads, loads, duties and outlet pressures settled");
+//! for an unconverged solve (`unconverged`) the way as the test that held it,
+//! with its figures ("held at the maximum loads, decided by an outlet
+//! pressure still drifting: stream 1's outlet pressure change to come 0.0123 %
+//! against a tolerance of 0.0100 % (message 451)"); nothing for no verdict.
+std::string VerdictWords(const pf::SolveVerdict& verdict, bool unconverged) {
+    if (verdict.reason == pf::SolveReason::None) return "";
+    const pf::SolveReasonRow& row = pf::SolveReasonRowOf(verdict.reason);
+    std::string text = verdict.hold == pf::SolveHold::Held       ? "held at the maximum loads, "
+                       : verdict.hold == pf::SolveHold::Released ? "its hold released, "
+                                                                 : "";
+    if (unconverged) text += "decided by ";
+    text += row.says;
+    if (unconverged && row.unit != pf::SolveFigure::None) {
+        text += ": ";
+        if (verdict.side > 0) text += "stream " + std::to_string(verdict.side) + "'s ";
+        text += std::string(row.figure) + " " + Figure(verdict.figure, row.unit) + " against " +
+                std::string(row.against) + " " + Figure(verdict.threshold, row.unit);
+    }
+    if (verdict.reason == pf::SolveReason::PressureStillDrifts)
+        text += " (message " + std::to_string(pf::msg::OutletPressuresNotConverged.number) + ")";
+    return text;
 }
 
 void PrintRating(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays,
@@ -292,13 +325,20 @@ void PrintRating(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
         out << " (message " << pf::msg::StoppedByUser.number << "): the values are those of its last iteration";
     } else if (outcome != nullptr) {
         out << outcome->says << ' ' << seen.outcomeIteration << " iterations (message " << outcome->number << ")";
+        // A solve that did not converge names the test that held it with its
+        // figures; a converged one how it settled.
+        const std::string verdict = VerdictWords(seen.verdict, !outcome->converged);
         // A solve that met its tolerance with its loads still open (error
         // 414) sends its values in error as well.
-        if (!outcome->converged)
-            out << ": its values are in error" << Verdict(*outcome, seen);
-        else if (seen.balanceOpen)
-            out << ", but its heat balance is open (message " << pf::msg::ResultHeatBalanceOut.number
-                << "): its values are in error";
+        if (!outcome->converged) {
+            out << ": its values are in error" << Grading(*outcome, seen);
+            if (!verdict.empty()) out << "; " << verdict;
+        } else {
+            if (!verdict.empty()) out << ": " << verdict;
+            if (seen.balanceOpen)
+                out << ", but its heat balance is open (message " << pf::msg::ResultHeatBalanceOut.number
+                    << "): its values are in error";
+        }
     } else {
         out << "the solver gave no outcome";
     }
@@ -463,7 +503,9 @@ void PrintSolutionOfRun(std::ostream& out, ROruzaVuvAdozud& engine, std::string_
     for (std::string_view key : kSummaryScalarKeys) scalars.Set(key, "", 0);
     for (std::string_view key : kSummaryArrayKeys) arrays.Array(key);
     engine.TransferResults(&scalars, &arrays);
-    PrintSolutionSummary(out, run, scalars, arrays, seen);
+    RunSeen withVerdict = seen;
+    withVerdict.verdict = engine.LastRunOutcome().solve;
+    PrintSolutionSummary(out, run, scalars, arrays, withVerdict);
 }
 
 }  // namespace pfhx

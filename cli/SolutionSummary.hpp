@@ -8,7 +8,8 @@
 // 453), its outlet vapour fraction where it is two-phase at an end or changes
 // phase, and its frictional pressure drop (`Strm_PressureDrop`), and the
 // exchanger's duty, its share of the specified duty, its UA, mean temperature
-// difference and closest approach, and the solver's outcome; a design gives
+// difference and closest approach, and the solver's outcome with the test
+// that decided it (the engine's verdict, `RunOutcome::solve`); a design gives
 // the core's length, width, stack height, layers, duty and the same three,
 // each stream's drop, the claim of the pass whose design it handed back (with the
 // review of the designs it kept) and the run's status. Each drop
@@ -24,8 +25,7 @@
 #include <vector>
 
 #include "bridge/HostBridge.hpp"
-
-class ROruzaVuvAdozud;
+#include "interface/ROruzaVuvAdozud.hpp"
 
 namespace pfhx {
 
@@ -46,6 +46,9 @@ struct RunSeen {
     bool balanceOpen = false;            //!< message 414: the result's loads do not balance
     bool endConditionsListed = false;    //!< message 860 (the ends completed from the input) came
     std::set<std::int32_t> heldAtFloor;  //!< the streams message 453 held at their pressure floor
+    //! The engine's verdict of the solve (`RunOutcome::solve`), which the
+    //! host reads from the engine after the run.
+    pf::SolveVerdict verdict;
     //! The design's words of each of its sizing passes, from its "Design
     //! completed" line on (its claim and whether it was saved), and the
     //! design number each pass was saved as (0 not saved); then the review
@@ -73,7 +76,8 @@ void PrintSolutionSummary(std::ostream& out, std::string_view run, const pfbridg
                           const pfbridge::ArrayMap& arrays, const RunSeen& seen);
 
 //! Asks the engine for the result keys the summary reads (TransferResults)
-//! and prints the summary of the run they belong to.
+//! and the verdict of its solve (LastRunOutcome), and prints the summary of
+//! the run they belong to.
 void PrintSolutionOfRun(std::ostream& out, ROruzaVuvAdozud& engine, std::string_view run, const RunSeen& seen);
 
 }  // namespace pfhx

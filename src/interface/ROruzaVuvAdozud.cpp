@@ -192,6 +192,7 @@ RunOutcome ROruzaVuvAdozud::LastRunOutcome() const {
     if (outcome.ending == RunEnding::NotEnded) return outcome;
     outcome.errors = d.status(kRunErrors);
     outcome.solutionInError = simulationResults().SolutionNotConverged == 1;
+    outcome.solve = simulationResults().Verdict;
     return outcome;
 }
 

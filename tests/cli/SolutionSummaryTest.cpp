@@ -325,9 +325,11 @@ TEST_P(SolutionSummaryShippedSlow, AgreesWithTheResultKeysOfItsRun) {
     ExpectRatingStreams(summary, keys);
     const std::optional<int> iterations = IterationsOfMessage(out, 446);
     ASSERT_TRUE(iterations) << out;
+    // How it converged, in the engine's words: each shipped rating settles.
     EXPECT_TRUE(Has(LineOf(summary, "   Exchanger:"),
-                    "; the solution converged in " + std::to_string(*iterations) + " iterations (message 446)."))
+                    "; the solution converged in " + std::to_string(*iterations) + " iterations (message 446): "))
         << summary;
+    EXPECT_TRUE(LineOf(summary, "   Exchanger:").ends_with(" settled.")) << summary;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SolutionSummaryShippedSlow, ::testing::ValuesIn(kShipped),
@@ -460,6 +462,8 @@ TEST(SolutionSummarySlow, AnUnconvergedRatingMarksItsValuesInError) {
                                                 "convergence measure "))
         << exchanger;
     EXPECT_TRUE(Has(exchanger, " % against a tolerance of 0.0100 %, slope measure ")) << exchanger;
+    // And which test held it, from the engine's verdict.
+    EXPECT_TRUE(Has(exchanger, "decided by ")) << exchanger;
 }
 
 // The share of its allowance that a stream's drop takes, as the engine gives
@@ -654,6 +658,71 @@ TEST(SolutionSummary, AConvergedSolveWithItsBalanceOpenSaysItsValuesAreInError) 
                                         "is open (message 414): its values are in error.\n"
                                       : "the solution converged in 42 iterations (message 446).\n";
         EXPECT_TRUE(Has(out.str(), said)) << out.str();
+    }
+}
+
+// The verdict line names the test that decided the solve, from the engine's
+// verdict: how a converged solve settled (held at its maximum loads or free
+// after a released hold, by what); which test held an unconverged one, with
+// its figures in percent (iterations whole) after the grading of message
+// 445, a drifting outlet pressure naming message 451 as the listing does.
+TEST(SolutionSummary, TheVerdictLineNamesTheDecidingTest) {
+    using pf::SolveHold;
+    using pf::SolveReason;
+    struct Case {
+        const char* label;
+        std::int32_t outcome;
+        pf::SolveVerdict verdict;
+        const char* said;  //!< the end of the exchanger's line
+    };
+    const Case cases[] = {
+        {"held condenser",
+         446,
+         {SolveReason::SettledLoadsDutiesPressures, 1.8e-6, 1.0e-4, 1, SolveHold::Held},
+         "converged in 139 iterations (message 446): held at the maximum loads, loads, duties and outlet pressures "
+         "settled.\n"},
+        {"released",
+         446,
+         {SolveReason::SettledLoadsDuties, 1.0e-6, 1.0e-4, 2, SolveHold::Released},
+         "converged in 139 iterations (message 446): its hold released, loads and duties settled.\n"},
+        {"water boiler",
+         442,
+         {SolveReason::PressureStillDrifts, 1.23e-4, 1.0e-4, 1, SolveHold::Held},
+         "graded by the larger of its convergence and slope measures: convergence measure 0.000 % against a "
+         "tolerance of 0.0100 %, slope measure 0.000 %); held at the maximum loads, decided by an outlet "
+         "pressure still drifting: stream 1's outlet pressure change to come 0.0123 % against a tolerance of 0.0100 % "
+         "(message 451).\n"},
+        {"slope at the limit",
+         443,
+         {SolveReason::SlopeNotMet, 0.025, 1.0e-4, 0, SolveHold::Free},
+         "; decided by its slope test: slope of the loads 2.500 % against a tolerance of 0.0100 %.\n"},
+        {"stall",
+         441,
+         {SolveReason::Stalled, 0.003, 1.0e-4, 0, SolveHold::Free},
+         "whatever the size of its measures: convergence measure 0.000 % against a tolerance of 0.0100 %, slope "
+         "measure 0.000 %); decided by a stall, its convergence measure flat outside its tolerance: convergence "
+         "measure 0.300 % against a tolerance of 0.0100 %.\n"},
+        {"front",
+         442,
+         {SolveReason::FrontMayStillMove, 10.0, 20.0, 0, SolveHold::Held},
+         "; held at the maximum loads, decided by its outlet pressures' latest jump: iterations since it 10 against "
+         "a longest interval between jumps of 20.\n"},
+    };
+    for (const Case& c : cases) {
+        pfbridge::ScalarMap scalars;
+        pfbridge::ArrayMap arrays;
+        scalars.Set("Calc_Mode", "1");
+        scalars.Set("ExchCalc_HeatLoad", "1000");
+        arrays.Set("Strm_HeatLoad", 1, "1000");
+        RunSeen seen;
+        seen.MessageRecord(c.outcome, std::string(68, ' ') + (c.outcome == 446 ? "   139" : "   500"));
+        // Message 445: the measure 0, the tolerance 0.01 %, the slope 0 (four reals of 17 characters).
+        if (c.outcome != 446)
+            seen.MessageRecord(pf::msg::ConvergenceMeasures.number, "0.0              0.01             0.0");
+        seen.verdict = c.verdict;
+        std::ostringstream out;
+        PrintSolutionSummary(out, "", scalars, arrays, seen);
+        EXPECT_TRUE(out.str().ends_with(c.said)) << c.label << "\n" << out.str();
     }
 }
 

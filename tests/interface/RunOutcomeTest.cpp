@@ -3,7 +3,9 @@
 // rating whose solve ends unconverged, one stopped by the host in its solve
 // and one before it, a design and a run whose input the checks refuse. Each
 // ending agrees with the final status line the host channel carried, and a
-// check alone ends no run.
+// check alone ends no run. A rating's outcome carries the verdict of its
+// solve: how the condenser settled, what held the solve cut short, the
+// host's stop; a run that solved nothing has none.
 
 #include <gtest/gtest.h>
 
@@ -28,21 +30,24 @@ struct OutcomeCase {
     bool completed;
     bool solutionInError;
     bool errors;  //!< the run counted errors
+    SolveReason solve;
 };
 
 const OutcomeCase kCases[] = {
-    {"converged_rating", "steam-condenser.keys", "", "", RunEnding::Succeeded, true, false, false},
+    {"converged_rating", "steam-condenser.keys", "", "", RunEnding::Succeeded, true, false, false,
+     SolveReason::SettledLoadsDutiesPressures},
     // The solver's iterations cut short: the solve ends unconverged, its
     // values no solution.
     {"unconverged_rating", "steam-condenser.keys", "Conv_MaxPrelimIterations = 5\nConv_MaxIterations = 8\n", "",
-     RunEnding::Errors, false, true, true},
+     RunEnding::Errors, false, true, true, SolveReason::SlopeNotMet},
     // Stopped in its solve: the values of its last iteration go back in error.
-    {"stopped_rating", "steam-condenser.keys", "", "++ preliminary", RunEnding::Stopped, false, true, true},
+    {"stopped_rating", "steam-condenser.keys", "", "++ preliminary", RunEnding::Stopped, false, true, true,
+     SolveReason::UserStop},
     // Stopped before its calculation: no solution at all.
     {"stopped_before_the_calculation", "steam-condenser.keys", "", "-- processing geometry data", RunEnding::Stopped,
-     false, false, true},
-    {"design", "two-stream-design.keys", "", "", RunEnding::ResultsWarnings, true, false, false},
-    {"input_in_error", "two-stream-check.keys", "", "", RunEnding::Errors, false, false, true},
+     false, false, true, SolveReason::None},
+    {"design", "two-stream-design.keys", "", "", RunEnding::ResultsWarnings, true, false, false, SolveReason::None},
+    {"input_in_error", "two-stream-check.keys", "", "", RunEnding::Errors, false, false, true, SolveReason::None},
 };
 
 void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.label; }
@@ -98,6 +103,7 @@ TEST_P(RunOutcomeSlow, IsReadFromTheEngineObjectAfterTheRun) {
     EXPECT_EQ(outcome.solutionInError, c.solutionInError);
     EXPECT_EQ(outcome.errors > 0, c.errors) << outcome.errors;
     EXPECT_TRUE(StatusSays(status, outcome.ending)) << status;
+    EXPECT_EQ(static_cast<int>(outcome.solve.reason), static_cast<int>(c.solve));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, RunOutcomeSlow, ::testing::ValuesIn(kCases),

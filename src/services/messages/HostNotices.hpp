@@ -3,10 +3,12 @@
 // as a value (`RunOutcome`, which the engine object gives after each run), so
 // that a host need compare no text to tell how a run ended. The engine
 // object's public header includes this header, and so does every host: it
-// needs the standard library only.
+// needs the standard library only, and the solver's verdict.
 
 #include <cstdint>
 #include <string_view>
+
+#include "stores/SolverVerdict.hpp"
 
 namespace pf {
 
@@ -63,6 +65,10 @@ struct RunOutcome {
     //! was stopped in its iterations: the values of its solution go back with
     //! status 6 and are no solution, whatever the ending.
     bool solutionInError = false;
+    //! The verdict of the rating's solve: why its last phase ended, with the
+    //! figures of the test that decided it (`SolveReason::None` where the run
+    //! solved nothing), in the words of `kSolveReasonRows`.
+    SolveVerdict solve;
 
     //! The run completed without errors: the two endings a host calls a
     //! success. Its solution may still be in error (`solutionInError`).

@@ -8,6 +8,7 @@
 
 #include "properties/state/StreamState.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
+#include "simulation/paths/MarchRules.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/run/words/IstreamWords.hpp"
 
@@ -25,8 +26,6 @@ constexpr Real kUnlimitedDutyFactor = 1000.0;
 constexpr Real kCrossedIntervalPenalty = 500.0;
 //! The least share of the profiles' duty taken as the duty without a cross.
 constexpr Real kLeastUncrossedShare = 2.0 / static_cast<Real>(kTwoStreamProfileSteps);
-//! Slopes of temperature against enthalpy closer than this are parallel [K kg/J].
-constexpr Real kParallelSlopes = 1e-10;
 
 using Profile = std::array<FlowState, kTwoStreamProfileSteps + 1>;
 using ProfileTemperatures = std::array<Real, kTwoStreamProfileSteps + 1>;

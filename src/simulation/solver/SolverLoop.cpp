@@ -93,6 +93,7 @@ struct LoopState {
     Int redivided = 0;
     Int coefficientRequest = 0;
     Int lastReportedEndFlag = kEndFlagContinue;
+    ClampReading clamp;  //!< how the latest clamp read the profiles
     HeatBalanceSums sums{};
     Real errorPercent = 0.0;
 };
@@ -126,7 +127,7 @@ std::string_view StatusText(const SolverControlBlock& control) {
 
 void ReportIterationStatus(SolverControlBlock& control, LoopState& loop) {
     if (loop.stopFlag == 1) {
-        control.EndFlag = kEndFlagEndPhase;
+        EndPhaseAtUserStop(control);
         SendLine(kStopText, kShortLineLength);
     }
     const bool ends = control.EndFlag == kEndFlagEndPhase;
@@ -239,9 +240,9 @@ void RunPhaseIterations(const SolverStepCalls& calls, SolverControlBlock& contro
             loop.coefficientRequest = 0;
         }
         const Int cuts = calls.solveWallTemperatures(control, sides, sectors, points);
-        control.FluxLimitCuts = cuts > 0 ? control.FluxLimitCuts + 1 : 0;
+        control.Phase.FluxLimitCuts = cuts > 0 ? control.Phase.FluxLimitCuts + 1 : 0;
         BuildTemperatureEnvelopes(control, points);
-        control.CoupledMarch = calls.coupleSideFluxes(control, sides, paths, sectors, points);
+        control.Phase.CoupledMarch = calls.coupleSideFluxes(control, sides, paths, sectors, points) == 1;
         MarchSides(calls, control, sides, paths, sectors, points, nodes, inner);
 
         ComputeHeatBalance(control, sides, loop.sums, loop.errorPercent);
@@ -251,7 +252,10 @@ void RunPhaseIterations(const SolverStepCalls& calls, SolverControlBlock& contro
         if (tracing) WriteSectorAreaRatioLine(control, sectors);
         PollUserStop(loop.stopFlag);
         ReportIterationStatus(control, loop);
-        if (control.EndFlag == kEndFlagEndPhase) return;
+        if (control.EndFlag == kEndFlagEndPhase) {
+            if (tracing) WriteHoldChangeTrace(control, sides, ClampWords(loop.clamp));
+            return;
+        }
 
         CorrectSides(calls, control, sides, paths, sectors, points, nodes, loop);
         ComputeHeatBalance(control, sides, loop.sums, loop.errorPercent);
@@ -261,8 +265,15 @@ void RunPhaseIterations(const SolverStepCalls& calls, SolverControlBlock& contro
             ComputeHeatBalance(control, sides, loop.sums, loop.errorPercent);
         }
         NoteFreshClamp(control, sides, points);
-        control.WallClampMoves =
-            control.SideCount > 1 ? ClampPointTemperatures(control, sides, sectors, points, loop.phase) : 0;
+        if (control.SideCount > 1) {
+            loop.clamp = ClampReadingOf(control, sides);
+            control.Phase.WallClampMoves =
+                ClampPointTemperaturesWith(loop.clamp, control, sides, sectors, points, loop.phase);
+        } else {
+            loop.clamp = {};
+            control.Phase.WallClampMoves = 0;
+        }
+        if (tracing) WriteHoldChangeTrace(control, sides, ClampWords(loop.clamp));
         if (tracing && inner % kProgressInterval == 0)
             WriteIterationTrace(kIterationTraceLoadsAndAreas, control, sides(1));
         WriteIterationEnd(control, loop);
@@ -283,10 +294,10 @@ struct OwnClassExtremes {
     IntArray1<kStations> highestColdStream{};
     RealArray1<kStations> othersHighestCold{FillWith, kEnvelopeEmptyLow};
 
-    //! The lowest (hot) or highest (cold) temperature at station `j` of the
-    //! streams of the class other than `s`.
-    Real OfOthers(Int j, Int s, bool hot) const {
-        if (hot) return lowestHotStream(j) == s ? othersLowestHot(j) : lowestHot(j);
+    //! The lowest temperature at station `j` of the hot streams other than `s`.
+    Real LowestHotOfOthers(Int j, Int s) const { return lowestHotStream(j) == s ? othersLowestHot(j) : lowestHot(j); }
+    //! The highest temperature at station `j` of the cold streams other than `s`.
+    Real HighestColdOfOthers(Int j, Int s) const {
         return highestColdStream(j) == s ? othersHighestCold(j) : highestCold(j);
     }
 };
@@ -499,25 +510,57 @@ bool PressuresRest(const SolverControlBlock& control, const SideTable& sides) {
 // run at `Conv_ToleranceQ` 1e-8 would not end.
 void NoteFreshClamp(SolverControlBlock& control, const SideTable& sides, const PointTable& points) {
     const bool held =
-        control.Iteration > 1 && SidesHeldAcrossPhases(control, sides) && SidesHeldAtAnEndPinch(control, sides);
+        control.Iteration > 1 && SidesHeldAcrossPhases(control, sides) && HoldIsAtAnEndPinch(control, sides);
+    FreshClampMode& mode = control.Phase.FreshClamp;
     if (!held) {
-        control.FreshClamp = kFreshClampOff;
+        mode = FreshClampMode::Off;
         return;
     }
-    if (control.FreshClamp == kFreshClampDone) return;
+    if (mode == FreshClampMode::Done) return;
     bool front = false;
     for (Int p = 1; p <= control.PointCount && !front; ++p) front = AtAFront(points(p));
-    if (control.FreshClamp == kFreshClampOff) {
-        if (!front && control.Iteration < kWallClampIterations) control.FreshClamp = kFreshClampOn;
+    if (mode == FreshClampMode::Off) {
+        if (!front && control.Iteration < kWallClampIterations) mode = FreshClampMode::On;
         return;
     }
-    if (front || PressuresRest(control, sides)) control.FreshClamp = kFreshClampDone;
+    if (front || PressuresRest(control, sides)) mode = FreshClampMode::Done;
+}
+
+ClampReading ClampReadingOf(const SolverControlBlock& control, const SideTable& sides) {
+    ClampReading reading;
+    reading.freshProfiles = control.Phase.FreshClamp == FreshClampMode::On;
+    reading.toWalls = control.LayerByLayerWord <= kSolverMultiLayer && control.Iteration < kWallClampIterations &&
+                      !control.Phase.BrakesReleased && !reading.freshProfiles;
+    // Two sides held at their maximum loads away from an end pinch: the
+    // points past a side's bound, which its march gives no more heat and
+    // pulls towards its outlet enthalpy, keep to their wall temperatures
+    // after the switch, as before it. Held by the other stream's
+    // temperatures of the iteration before with no margin, both streams
+    // move onto each other in one iteration, each is set to the other's old
+    // temperature and they cross: heat flows back into the held stream and
+    // its march falls short of its bound (the steam condenser at 1.1/0.6
+    // times its flows by 15 % two iterations after the switch).
+    reading.pastBoundToWalls =
+        !reading.toWalls && SidesHeldAtMaximumLoads(control) && !HoldIsAtAnEndPinch(control, sides);
+    return reading;
+}
+
+std::string_view ClampWords(const ClampReading& reading) {
+    if (reading.toWalls) return "holding points to their wall temperatures";
+    if (reading.pastBoundToWalls) return "holding points past their bounds to their wall temperatures";
+    if (reading.freshProfiles) return "reading the profiles as they stand";
+    return "reading the envelopes of the iteration's start";
 }
 
 Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
                            PointTable& points, Int phase) {
+    return ClampPointTemperaturesWith(ClampReadingOf(control, sides), control, sides, sectors, points, phase);
+}
+
+Int ClampPointTemperaturesWith(const ClampReading& reading, const SolverControlBlock& control, const SideTable& sides,
+                               SectorTable& sectors, PointTable& points, Int phase) {
     ArrayModel& am = arrayModel;
-    const bool freshEnvelope = control.FreshClamp == kFreshClampOn;
+    const bool freshEnvelope = reading.freshProfiles;
     if (freshEnvelope) BuildTemperatureEnvelopes(control, points);
     const auto& env = am.AxialTemperatureEnvelope;
     for (Int s = 1; s <= ArrayModel::MaxStreams; ++s) am.Istream(kIstreamClampBalance, s) = 0;
@@ -542,26 +585,16 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
 
     const bool layerByLayer = control.LayerByLayerWord == kSolverLayerByLayerActive;
     const Int firstSector = layerByLayer ? am.Ioption(kIoptionSideCount) + 1 : 1;
-    const bool toWall = control.LayerByLayerWord <= kSolverMultiLayer && control.Iteration < kWallClampIterations &&
-                        control.BrakesReleased == 0 && !freshEnvelope;
+    const bool toWall = reading.toWalls;
     Int wallMoves = 0;
-    // Two sides held at their maximum loads away from an end pinch: the
-    // points past a side's bound, which its march gives no more heat and
-    // pulls towards its outlet enthalpy, keep to their wall temperatures
-    // after the switch, as before it. Held by the other stream's
-    // temperatures of the iteration before with no margin, both streams
-    // move onto each other in one iteration, each is set to the other's old
-    // temperature and they cross: heat flows back into the held stream and
-    // its march falls short of its bound (the steam condenser at 1.1/0.6
-    // times its flows by 15 % two iterations after the switch).
-    const bool pastBoundToWall = !toWall && SidesHeldAtMaximumLoads(control) && !SidesHeldAtAnEndPinch(control, sides);
+    const bool pastBoundToWall = reading.pastBoundToWalls;
     // Sides held at their maximum loads bring their outlets to the other
     // streams' inlet temperatures: a point may then reach its limit. So may
     // the points of a core split into cells in the main phase: a strip by
     // the other stream's inlet comes within a hair of that inlet's
     // temperature at a high NTU, and a margin there would hold the profile
     // off the one its march keeps coming back to, iteration after iteration.
-    const bool toLimit = SidesHeldAtMaximumLoads(control) || control.CoupledMarch == 1 || CellsToTheirLimit(control);
+    const bool toLimit = SidesHeldAtMaximumLoads(control) || control.Phase.CoupledMarch || CellsToTheirLimit(control);
     const Real margin = toLimit ? 0.0 : kClampMargin;
     // With more than two streams a stream of one class may stand beyond the
     // other class: a colder hot stream cools a hot one below every cold
@@ -586,8 +619,8 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
             const Int kind = point.Info(kPointInfoStreamKind);
             if (j == 0 || kind == 0) continue;
             FlowState& state = point.PointFlowState;
-            Real lower = std::min(env(kAxialStationLowestCold, j), ownClass.OfOthers(j, s, true)) + margin;
-            Real upper = std::max(env(kAxialStationHighestHot, j), ownClass.OfOthers(j, s, false)) - margin;
+            Real lower = std::min(env(kAxialStationLowestCold, j), ownClass.LowestHotOfOthers(j, s)) + margin;
+            Real upper = std::max(env(kAxialStationHighestHot, j), ownClass.HighestColdOfOthers(j, s)) - margin;
             // The wall holds a point back only where a stream of the other
             // class stands across it: where the other class is absent (the
             // empty zone of a stream set in from an end), the wall takes
@@ -634,7 +667,7 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
                 // under the coupled march, the point must read back that
                 // temperature by its enthalpy; the margin of the plain road
                 // lies beyond the difference of the curve's interpolants.
-                if (control.CoupledMarch == 1 || CellsToTheirLimit(control))
+                if (control.Phase.CoupledMarch || CellsToTheirLimit(control))
                     EvaluateFlowStateAtTemperature(s, state);
                 else
                     EvaluateFlowState(s, kStateGivenTemperatureKeepQuality, state);
@@ -660,7 +693,10 @@ void RunNetworkSolverWith(const SolverStepCalls& calls, SolverControlBlock& cont
         WriteSampledPointRows(kSampledPositions, kSelectByLayerType, 1, control.PointCount, 1, 1, kSampledRows, points);
     }
     while (loop.phase > kSolverPhaseEnd) {
+        // The phase's convergence state, the brakes' counts among it, is its own.
+        StartSolverPhase(control, sides);
         loop.lastReportedEndFlag = kEndFlagContinue;
+        loop.clamp = {};
         loop.coefficientCounter = 1;
         ClearIterationHistory();
         AnnounceSolverPhase(control, loop.phase);
@@ -675,11 +711,11 @@ void RunNetworkSolverWith(const SolverStepCalls& calls, SolverControlBlock& cont
             if (tracing) WriteSectorTable(1, control.SectorCount, sectors);
         }
         ComputeHeatBalance(control, sides, loop.sums, loop.errorPercent);
-        // The brakes' counts are the phase's own.
-        control.FluxLimitCuts = 0;
-        control.WallClampMoves = 0;
         RunPhaseIterations(calls, control, sides, paths, sectors, points, nodes, loop, status);
-        if (tracing) WriteIterationTrace(kIterationTraceLoadsAndAreas, control, sides(1));
+        if (tracing) {
+            WriteIterationTrace(kIterationTraceLoadsAndAreas, control, sides(1));
+            WritePhaseEndTrace(control);
+        }
         if (control.ThermosiphonOption > kThermosiphonNone)
             calls.iterateThermosiphonFlows(control, sides, paths, sectors, points, status);
         if (loop.stopFlag == 1) break;

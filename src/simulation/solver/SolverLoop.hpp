@@ -6,6 +6,7 @@
 // that keep hot and cold point temperatures from crossing.
 
 #include <string>
+#include <string_view>
 
 #include "simulation/paths/SectorCellSplit.hpp"
 #include "simulation/paths/SectorLayerReplication.hpp"
@@ -113,19 +114,12 @@ void ComputeHeatBalance(const SolverControlBlock& control, const SideTable& side
 //! along the hot flow and the lowest cold along the cold flow.
 void BuildTemperatureEnvelopes(const SolverControlBlock& control, const PointTable& points);
 
-//! The clamp's readings of two sides held at their maximum loads at an end
-//! pinch, one crossing its two-phase region (`FreshClamp`): the envelope of
-//! the iteration's start as always, the profiles as they stand, and the
-//! start's envelope again for the rest of the hold.
-inline constexpr Int kFreshClampOff = 0;
-inline constexpr Int kFreshClampOn = 1;
-inline constexpr Int kFreshClampDone = 2;
 //! Outlet pressures changing by less than this (relative) an iteration,
 //! four iterations running on every side: the held stretch's level rests
 //! within a few millikelvins.
 inline constexpr Real kFreshClampSettled = 1.0e-6;
 
-//! Sets `FreshClamp` before the clamp of an iteration. Held so and with no
+//! Sets `FreshClamp` (a `FreshClampMode`) before the clamp of an iteration. Held so and with no
 //! condensation or boiling front among the points (none at its bubble or dew
 //! point or between: the steam of a condenser with much excess area
 //! condenses within its first step), the clamp reads the profiles as they
@@ -151,6 +145,28 @@ void NoteFreshClamp(SolverControlBlock& control, const SideTable& sides, const P
 //! Returns the points held to their wall temperatures.
 Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
                            PointTable& points, Int phase);
+
+//! How the clamp of an iteration reads the profiles: onto the profiles as
+//! they stand (`FreshClamp` on), every point across the other class to its
+//! wall temperature (the phase's first kWallClampIterations iterations
+//! before the brakes are released, outside the layer-by-layer phase), the
+//! points past a held side's bound to their walls (two sides held away from
+//! an end pinch), and otherwise onto the envelopes of the iteration's start.
+struct ClampReading {
+    bool freshProfiles = false;
+    bool toWalls = false;
+    bool pastBoundToWalls = false;
+};
+
+//! The clamp's reading for the iteration as the control block stands.
+ClampReading ClampReadingOf(const SolverControlBlock& control, const SideTable& sides);
+
+//! The reading in words, for the solver trace.
+std::string_view ClampWords(const ClampReading& reading);
+
+//! `ClampPointTemperatures` with its reading given.
+Int ClampPointTemperaturesWith(const ClampReading& reading, const SolverControlBlock& control, const SideTable& sides,
+                               SectorTable& sectors, PointTable& points, Int phase);
 
 //! The 65-character progress line of an iteration: its number, the
 //! convergence measure x 100 and the heat-balance error [%].

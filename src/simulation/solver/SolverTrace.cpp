@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "services/items/CheckInputItem.hpp"
 #include "services/reports/WriteRecords.hpp"
+#include "simulation/steps/ConvergenceVerdict.hpp"
 #include "support/Record.hpp"
 
 namespace pf {
@@ -348,6 +350,69 @@ void WriteIterationTrace(Int mode, const SolverControlBlock& control, const Side
         values.emplace_back(side.AreaScale);
         Write("(A,I3,A,5F8.5,A,5F9.5,A,F9.5)", values);
     }
+}
+
+namespace {
+
+//! The status of an iteration in words.
+std::string_view StatusWords(Int status) {
+    switch (status) {
+        case kIterationConverged: return "converged";
+        case kIterationConverging: return "converging";
+        case kIterationDiverging: return "diverging";
+        case kIterationNotConverging: return "not converging";
+        default: return "not converged";
+    }
+}
+
+//! A verdict's way in words, with the figure of its test against what the
+//! test holds it to (and the stream it is of).
+std::string VerdictWords(const SolveVerdict& verdict) {
+    const SolveReasonRow& row = SolveReasonRowOf(verdict.reason);
+    std::string text(row.says);
+    if (row.unit == SolveFigure::None) return text;
+    text += " : ";
+    if (verdict.side > 0) text += FormatRecord("(A,I3)", {"stream", verdict.side}) + " ";
+    text += row.figure;
+    const std::string against = " against " + std::string(row.against);
+    if (row.unit == SolveFigure::Share)
+        text += FormatRecord("(1X,E10.3,A,E10.3)", {verdict.figure, against, verdict.threshold});
+    else
+        text +=
+            " " + std::to_string(Rounded(verdict.figure)) + against + " " + std::to_string(Rounded(verdict.threshold));
+    return text;
+}
+
+//! The hold a verdict was given under, as the head of its words.
+std::string_view HoldWords(SolveHold hold) {
+    if (hold == SolveHold::Held) return "held at the maximum loads, ";
+    return hold == SolveHold::Released ? "its hold released, " : "";
+}
+
+}  // namespace
+
+void WritePhaseEndTrace(const SolverControlBlock& control) {
+    if (control.TraceFlag != kTraceOn) return;
+    const SolveVerdict& verdict = control.Phase.Verdict;
+    const std::string text = " : phase ended " + std::string(StatusWords(control.IterationStatus)) + " : " +
+                             std::string(HoldWords(verdict.hold)) + VerdictWords(verdict);
+    Write("(A,I5,A)", {" *** Iteration", control.Iteration, text});
+}
+
+void WriteHoldChangeTrace(const SolverControlBlock& control, const SideTable& sides, std::string_view clamp) {
+    const SolveVerdict& change = control.Phase.HoldChange;
+    if (control.TraceFlag != kTraceOn || change.reason == SolveReason::None) return;
+    // The held sides all take one step: the last active side's.
+    Real step = 0.0;
+    for (Int k = 1; k <= control.SideCount; ++k)
+        if (sides(k).Ifirst != 0) step = sides(k).RelaxFactor1;
+    if (change.hold == SolveHold::Released) step = control.Phase.LatestStep.value_or(step);
+    const std::optional<Real>& ceiling = control.Phase.StepCeiling;
+    const std::string steps =
+        FormatRecord("(A,F8.5,A)", {change.hold == SolveHold::Held ? " : held step" : " : step", step, ", ceiling"}) +
+        (ceiling ? FormatRecord("(F8.5)", {*ceiling}) : std::string(" none"));
+    const std::string text = " : " + VerdictWords(change) + steps + ", clamp " + std::string(clamp);
+    Write("(A,I5,A)", {" *** Iteration", control.Iteration, text});
 }
 
 void WriteSideProfileTable(Int quantity, const SolverControlBlock& control, const SideRecord& side,

@@ -10,6 +10,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "stores/simulation/NetworkModel.hpp"
 #include "support/FixedArray.hpp"
@@ -85,6 +86,18 @@ void WriteSampledRow(Int kind, Int rows, const SampleSlots& slots, const PointTa
 //! The iteration lines of `mode` (a kIterationTrace... code) from the control
 //! block and one side.
 void WriteIterationTrace(Int mode, const SolverControlBlock& control, const SideRecord& side);
+//! The end of a phase on one line: its last iteration, its status and the
+//! verdict it ended on (`SolverControlBlock::Phase`), in the words of
+//! `kSolveReasonRows` with the deciding test's figures: "held at the maximum
+//! loads, " where the sides were held, "its hold released, " where a hold was
+//! released in the phase.
+void WritePhaseEndTrace(const SolverControlBlock& control);
+//! The hold's beginning or release at the latest iteration, on one line, if
+//! the hold changed: its reason with its figures, the step the sides take
+//! (the held step, or the accelerated update's after a release), the step's
+//! ceiling where one was set in the phase, and how the clamp read the
+//! profiles (`clamp`).
+void WriteHoldChangeTrace(const SolverControlBlock& control, const SideTable& sides, std::string_view clamp);
 //! The profile table of one `ProfileQuantityCode` for one side.
 void WriteSideProfileTable(Int quantity, const SolverControlBlock& control, const SideRecord& side,
                            const SectorTable& sectors, const PointTable& points);

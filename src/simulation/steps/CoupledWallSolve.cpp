@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "services/values/ValueGiven.hpp"
+#include "simulation/paths/MarchRules.hpp"
 #include "simulation/steps/HeatBalanceConvergence.hpp"
 #include "simulation/steps/SectorMarch.hpp"
 #include "simulation/steps/SolverFloors.hpp"
@@ -22,10 +23,6 @@ namespace {
 //! two an end point's flux is taken from.
 constexpr Int kMaxTerms = 64;
 
-// The rules of the wall solve and the march the system follows.
-constexpr Real kLeastEndSpan_m = 0.001;       // two points closer extrapolate nothing to an end
-constexpr Real kEndFluxShare = 0.2;           // an end's flux within this share of its nearer point's
-constexpr Real kNegligibleFlux_W_m2 = 0.001;  // an end record's flux at or below it gives way
 //! A flux further than this share from its film's difference to the wall
 //! was cut at its limit [share of the flux + 1 W/m2].
 constexpr Real kCutShare = 1e-9;
@@ -84,10 +81,9 @@ bool Take(CoupledMarchWork& work, const PointRecord& point, CoupledRecord record
 void SetEndWeights(const PointTable& points, Int a, Int b, const PointRecord& end, CoupledRecord& record) {
     const PointRecord& pa = points(a);
     const PointRecord& pb = points(b);
-    const Real span = pb.Z_path - pa.Z_path;
-    const Real f = std::abs(span) <= kLeastEndSpan_m ? 0.0 : (end.Z_path - pa.Z_path) / span;
+    const Real f = EndExtrapolationShare(pa, pb, end);
     const Real q = pa.HeatFlux + f * (pb.HeatFlux - pa.HeatFlux);
-    const Real margin = kEndFluxShare * std::abs(pa.HeatFlux);
+    const Real margin = EndFluxMargin(pa);
     record.nearA = a;
     record.nearB = b;
     if (q < pa.HeatFlux - margin || q > pa.HeatFlux + margin) {
@@ -225,8 +221,8 @@ bool StepFluxTerms(const CoupledMarchWork& work, const PointTable& points, const
 
 //! The first end's share of a step's mean flux, as the march averages it.
 Real StepShare(const PointTable& points, const PointRecord& w, const PointRecord& p) {
-    if (w.Ipoint < 0 && std::abs(w.HeatFlux) < kNegligibleFlux_W_m2) return 0.0;
-    if (p.Ipoint < 0 && std::abs(p.HeatFlux) < kNegligibleFlux_W_m2) return 1.0;
+    if (EndRecordGivesWay(w)) return 0.0;
+    if (EndRecordGivesWay(p)) return 1.0;
     return w.Ipoint > 0 && p.Ipoint > 0 ? StackStepShare(points, w.Ipoint, p.Ipoint) : kTrapezoidShare;
 }
 
@@ -259,7 +255,7 @@ bool CoupledRoad(const SolverControlBlock& control, const SideTable& sides) {
         return false;
     // The first iterations' flux cut holds a profile far from its answer:
     // the system, linear in the fluxes, would extrapolate the cut.
-    if (control.FluxLimitCuts > 0 && control.BrakesReleased == 0) return false;
+    if (control.Phase.FluxLimitCuts > 0 && !control.Phase.BrakesReleased) return false;
     Int active = 0;
     for (Int k = 1; k <= control.SideCount; ++k) {
         const SideRecord& side = sides(k);

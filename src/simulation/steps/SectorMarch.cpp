@@ -7,6 +7,7 @@
 #include "properties/state/StreamState.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
+#include "simulation/paths/MarchRules.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/words/IoptionWords.hpp"
@@ -15,10 +16,9 @@ namespace pf {
 
 namespace {
 
-// A step's heat flux at or below this magnitude counts as none [W/m2].
-constexpr Real kNegligibleFlux_W_m2 = 0.001;
-// While the side is held at its maximum load, so does a flux at or below this
-// share of the side's mean flux.
+// A step's heat flux at or below kNegligibleFlux_W_m2 counts as none; while
+// the side is held at its maximum load, so does a flux at or below this share
+// of the side's mean flux.
 constexpr Real kNegligibleHeldFluxShare = 1.0e-4;
 // The effective area of a step is at most this many times its area.
 constexpr Real kEffectiveAreaLimit = 100.0;
@@ -37,9 +37,6 @@ constexpr Real kLeastFollowingSlope = 1e-6;
 constexpr Real kNegligibleExchange_W_K = 0.001;
 constexpr Real kLargestExponent = 20.0;
 constexpr Real kLeastTwoPhaseFlow_kg_s = 0.0001;
-
-// IntersectLinearProfiles: slopes closer than this are parallel.
-constexpr Real kParallelSlopes = 1e-10;
 
 bool IntegratedMode(Int mode) { return mode >= kMarchIntegrated; }
 
@@ -70,8 +67,8 @@ constexpr Real kSmallestWallDifference_K = 1.0e-6;
 Real AveragedFlux(const PointRecord& w, const PointRecord& p, Real firstEndShare) {
     const Real q0 = w.HeatFlux;
     const Real q1 = p.HeatFlux;
-    if (w.Ipoint < 0 && std::abs(q0) < kNegligibleFlux_W_m2) return q1;
-    if (p.Ipoint < 0 && std::abs(q1) < kNegligibleFlux_W_m2) return q0;
+    if (EndRecordGivesWay(w)) return q1;
+    if (EndRecordGivesWay(p)) return q0;
     return firstEndShare * q0 + (1.0 - firstEndShare) * q1;
 }
 

@@ -116,15 +116,20 @@ void AdvanceSolverPhase(SolverControlBlock& control, SideTable& sides, Int& phas
             NoteUnconvergedPhase(control, msg::StreamPhaseNotConvergedLayerByLayer, status);
         }
     }
-    if (next != kSolverPhaseEnd) {
-        // A new phase starts with no side held at its maximum load.
-        for (Int k = 1; k <= control.SideCount; ++k) sides(k).LoadBound = NotGivenReal;
-        control.Iteration = 0;
-        control.EndFlag = kEndFlagContinue;
-        control.IterationStatus = kIterationNotConverged;
-        control.HistorySelector = kHistoryDefault;
-    }
     phase = next;
+}
+
+void StartSolverPhase(SolverControlBlock& control, SideTable& sides) {
+    control.Iteration = 0;
+    control.EndFlag = kEndFlagContinue;
+    control.IterationStatus = kIterationNotConverged;
+    control.HistorySelector = HistoryChoice::Default;
+    control.Phase = PhaseConvergenceState{};
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        SideRecord& side = sides(k);
+        side.LoadBound = NotGivenReal;
+        side.PressureChangeHistory = RealArray1<5>{FillWith, NotGivenReal};
+    }
 }
 
 ThermosiphonCircuitCalls BuiltThermosiphonCircuitCalls() {
@@ -210,9 +215,13 @@ void HoldPhaseForThermosiphonFlows(SolverControlBlock& control) {
     if (control.ThermosiphonOption != kThermosiphonIterationActive || control.IterationStatus != kIterationConverged)
         return;
     if (ThermosiphonFlowsSettled()) return;
-    control.IterationStatus = kIterationConverging;
-    if (control.EndFlag == kEndFlagEndPhase && control.Iteration < control.IterationLimit)
-        control.EndFlag = kEndFlagContinue;
+    IterationVerdict verdict;
+    verdict.status = kIterationConverging;
+    verdict.endFlag = control.EndFlag == kEndFlagEndPhase && control.Iteration < control.IterationLimit
+                          ? kEndFlagContinue
+                          : control.EndFlag;
+    verdict.why = {SolveReason::ThermosiphonFlowsMove};
+    WriteVerdict(control, verdict);
 }
 
 void BalanceThermosiphonSide(Int, SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points,
@@ -242,6 +251,7 @@ void BalanceThermosiphonSideWith(const ThermosiphonCircuitCalls& calls, SideReco
 
 void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sides, RunStatus& status) {
     simulationResults().SolutionNotConverged = control.IterationStatus == kIterationConverged ? 0 : 1;
+    simulationResults().Verdict = control.Phase.Verdict;
     const Real measure = kPercent * control.ConvergenceHistory(1);
     const Real slope = kPercent * control.SlopeMeasure;
     const Real m = std::max(measure, slope);

@@ -31,8 +31,16 @@ inline constexpr Int kThermosiphonLineLength = 65;
 //! the solve): the stream-by-stream phase after the preliminary one (none
 //! after a checking calculation), then a requested thermosiphon iteration or
 //! layer-by-layer phase. Entering a phase after one that had not converged
-//! records its note (401 to 403); a new phase starts its counters afresh.
+//! records its note (401 to 403).
 void AdvanceSolverPhase(SolverControlBlock& control, SideTable& sides, Int& phase, RunStatus& status);
+
+//! Starts a phase's convergence afresh, before its first iteration: the
+//! iteration count, end flag, status and history selector, the phase's
+//! convergence state by value (`PhaseConvergenceState`: the hold, the
+//! accelerated update, the brakes, the verdict), and each side's load bound
+//! and outlet pressure changes. With `WriteVerdict` the one writer of the
+//! status and the end flag.
+void StartSolverPhase(SolverControlBlock& control, SideTable& sides);
 
 //! The circuit calculations the flow iteration calls.
 struct ThermosiphonCircuitCalls {
@@ -61,7 +69,9 @@ void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverC
 //! limit unconverged. The flow steps after the heat balance is judged, so
 //! a phase ended on the heat balance alone reports a flow its last march
 //! never saw (the repository's reboiler ended with its loop out of balance
-//! by 2.9e-6 of its head, the gas held; by 4.5e-5, the gas free).
+//! by 2.9e-6 of its head, the gas held; by 4.5e-5, the gas free). The
+//! verdict is written as the decider's (`WriteVerdict`), its way
+//! `SolveReason::ThermosiphonFlowsMove`.
 void HoldPhaseForThermosiphonFlows(SolverControlBlock& control);
 
 //! The circuit balance of one thermosiphon side (`Kind` 3; any other side is
@@ -84,7 +94,9 @@ std::string ThermosiphonFlowLine(Real flow);
 //! with 444 when the measures exceed 10 %), or by the size of the remaining
 //! errors (442, 443, 444) with the measures (445); a warning per side ended
 //! on a pressure limit (452, 453); and the sides whose outlet pressure had not
-//! settled (451). Changes no state but the message log.
+//! settled (451). Hands the last phase's verdict to the results
+//! (`SimulationResults::Verdict`). Changes no other state than the
+//! message log.
 void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sides, RunStatus& status);
 
 //! A solver step that does nothing; no step of the solver calls it.

@@ -6,6 +6,7 @@
 
 #include "correlations/passages/LocalThermalHydraulics.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "simulation/paths/MarchRules.hpp"
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/words/AgeomPFWords.hpp"
@@ -26,9 +27,7 @@ constexpr Real kLeastWallTemperature_K = 1.0;    // below it an element has no w
 constexpr Real kLeastHalfInterval_m = 0.001;     // the length an element's conduction row is taken over
 constexpr Real kLeastConductionStep_m = 0.0001;  // closer positions conduct nothing between them
 constexpr Real kFluxLimitFactor = 100.0;         // heat flux at most this times the side's target flux
-constexpr Real kLeastEndSpan_m = 0.001;          // two points closer than this extrapolate nothing
 constexpr Real kEndTemperatureMargin_K = 1.0;    // end points: within this outside the two points' range
-constexpr Real kEndFluxShare = 0.2;              // end points: within this share of the nearer point's flux
 
 bool LayerByLayer(const SolverControlBlock& control) { return control.LayerByLayerWord == kSolverLayerByLayerActive; }
 
@@ -336,13 +335,12 @@ void SolveAxialWallConduction(const SolverControlBlock& control, PointTable& poi
 }
 
 void ExtrapolateEndWallValues(const PointRecord& a, const PointRecord& b, PointRecord& end, bool layerByLayer) {
-    const Real span = b.Z_path - a.Z_path;
-    const Real f = std::abs(span) <= kLeastEndSpan_m ? 0.0 : (end.Z_path - a.Z_path) / span;
+    const Real f = EndExtrapolationShare(a, b, end);
     const Real Tw = WithinRange(a.WallTemperature + f * (b.WallTemperature - a.WallTemperature), a.WallTemperature,
                                 b.WallTemperature, kEndTemperatureMargin_K);
     end.WallTemperature = Tw;
     const Real q = a.HeatFlux + f * (b.HeatFlux - a.HeatFlux);
-    const Real qMargin = kEndFluxShare * std::abs(a.HeatFlux);
+    const Real qMargin = EndFluxMargin(a);
     end.HeatFlux = std::clamp(q, a.HeatFlux - qMargin, a.HeatFlux + qMargin);
     if (layerByLayer) {
         const Real dA = a.WallFaceTemperature1 - a.WallTemperature;
@@ -375,7 +373,7 @@ Int SolveWallTemperatures(const SolverControlBlock& control, const SideTable& si
     const bool split = control.CellsPerLayerGroup > 0 && !layered;
     // The target's cut alone brakes the first wild profiles; once the loads
     // settled under it, every point within the inlets takes its own flux.
-    const Real inletSpan = control.BrakesReleased == 1 ? InletTemperatureSpan(control, sides) : 0.0;
+    const Real inletSpan = control.Phase.BrakesReleased ? InletTemperatureSpan(control, sides) : 0.0;
     Int cuts = 0;
 
     TridiagonalVector H{};

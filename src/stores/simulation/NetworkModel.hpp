@@ -13,7 +13,9 @@
 // lies at its fixed word number within its record, given first in its comment
 // and held by the static_asserts below: the records' layout, which the solver
 // steps and the trace tables are written against. Where the solver steps know
-// a word under another name, its comment gives that name in parentheses.
+// a word under another name, its comment gives that name in parentheses. The
+// one part without word numbers is the control block's phase convergence
+// state after its word 72: typed fields that nothing reads by word.
 // All quantities are SI.
 //
 // Fresh construction is the engine's state when loaded (every initialiser
@@ -31,8 +33,11 @@
 // an earlier run could have written.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 #include "stores/Capacities.hpp"
+#include "stores/SolverVerdict.hpp"
 #include "stores/simulation/FlowState.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -43,7 +48,8 @@ namespace pf {
 constexpr Int WordAt(std::size_t byteOffset) { return static_cast<Int>(byteOffset / sizeof(Int)) + 1; }
 
 // ---------------------------------------------------------------------------
-// The solver control block (99 words): the run's solver settings and counters.
+// The solver control block: the run's solver settings and counters in 72
+// words, then the phase's convergence state.
 
 //! The run word (RunWord): the design mode, the solver's phase 2, any other run.
 inline constexpr Int kRunWordDesign = 1;
@@ -57,6 +63,110 @@ inline constexpr Int kThermosiphonCircuits = 1;  //!< circuits present
 //! follows the stream-by-stream phase.
 inline constexpr Int kThermosiphonIterationFollows = 2;
 inline constexpr Int kThermosiphonIterationActive = 3;
+
+//! The `HistorySelector`: the history the slope test reads. The heat-load
+//! history after the maximum-load switch of a phase before the main phases
+//! and while the main phase holds its sides at their maximum loads; the
+//! duty history while the two-side working-duty correction runs; else the
+//! phase's own (the area ratios in a phase before the main phases, the heat
+//! loads in them).
+enum class HistoryChoice : Int {
+    Default = 0,
+    MaximumLoadSwitch = 2,   //!< every side switched to its outlet-enthalpy load, area scale 5
+    WorkingDuty = 3,         //!< the two-side working-duty correction
+    HeldAtMaximumLoads = 4,  //!< the main phase holds its sides at their maximum loads
+};
+
+//! How the clamp reads the profiles of two sides held at their maximum loads
+//! at an end pinch, one crossing its two-phase region (`NoteFreshClamp`): the
+//! envelope of the iteration's start; the profiles as they stand; the start's
+//! envelope again for the rest of the hold.
+enum class FreshClampMode : std::int8_t { Off = 0, On = 1, Done = 2 };
+
+//! The convergence state of a solver phase: the accelerated update of the
+//! relaxed loads (the main phases of sides whose loads follow their
+//! outlets), the hold at the maximum loads, the brakes of the first
+//! iterations, the roads the latest iteration took and the verdict it was
+//! given. A phase starts with a fresh one (`StartSolverPhase`); "none"
+//! (`std::nullopt`) is a value the phase has not found yet.
+struct PhaseConvergenceState {
+    // The accelerated update.
+    //! The factor the relaxation is grown by; 1 is the relaxation as chosen.
+    Real StepGrowth = 1.0;
+    //! The convergence measure the growth compared with, of the last iteration.
+    std::optional<Real> GrowthMeasure;
+    //! The step of the accelerated update of the latest iteration.
+    std::optional<Real> LatestStep;
+    //! The times in the phase a step of more than two sides grown past three
+    //! times its relaxation was followed by a rise of the measure.
+    Int StepCollapses = 0;
+    //! The largest step the accelerated update grows to, once one was set.
+    std::optional<Real> StepCeiling;
+    //! The convergence measure at the latest of those rises.
+    std::optional<Real> CollapseMeasure;
+    //! The watch for a slowly growing mode (`WatchForGrowingMode`): the
+    //! iterations in its current block, the sum of the natural logarithms of
+    //! their convergence measures, that sum of the last full block, and the
+    //! full blocks in a row whose sum rose over the one before.
+    Int ModeBlockCount = 0;
+    Real ModeBlockLogSum = 0.0;
+    std::optional<Real> ModePreviousLogSum;
+    Int ModeBlockRises = 0;
+
+    // The hold at the maximum loads.
+    //! The iteration a hold on the accelerated road counts its hundred
+    //! iterations from: its beginning, or its latest progress (0 the phase's start).
+    Int HoldIteration = 0;
+    //! A hold was released in this phase: the sides are not held again.
+    bool HoldReleased = false;
+    //! How far the hold stood from an answer when it began (`HoldDistance`).
+    std::optional<Real> HoldMeasure;
+    //! The iteration at which the sides' latest hold began (0 the phase's start).
+    Int HoldBegan = 0;
+    //! The iteration at which a side's outlet pressure last changed by more
+    //! than `ToleranceP` in the current hold; none while not held.
+    std::optional<Int> PressureJumpAt;
+    //! The longest interval in iterations between two such changes of the
+    //! current hold; 0 before the second and while not held.
+    Int PressureJumpInterval = 0;
+    //! The outlet pressures' jumps in a row of the current hold that came
+    //! after a stillness (more than kDriftQuiet iterations after the hold
+    //! began and after the change before: a condensate front passing a point
+    //! of the grid) and one way, signed by that way; 0 while not held.
+    Int FrontDriftJumps = 0;
+    //! The hold's beginning or release at the latest iteration, with its
+    //! reason; `SolveReason::None` where the hold did not change.
+    SolveVerdict HoldChange;
+
+    // The brakes of the first iterations and the roads of the latest one.
+    //! The largest mismatch between a side's point profile and its march (the
+    //! sides' `MaxVarianceQ`) of the latest five iterations, newest first;
+    //! not given before the phase's first iterations and where a side
+    //! crosses its two-phase region (a condensing or boiling profile's
+    //! mismatch says little of its load).
+    RealArray1<5> ProfileMismatchHistory{FillWith, NotGivenReal};
+    //! The points the clamp held to their wall temperatures at the end of the
+    //! latest iteration.
+    Int WallClampMoves = 0;
+    //! The wall solves of the phase in a row, up to the latest, that cut a
+    //! point's heat flux at its limit; 0 when the latest cut none.
+    Int FluxLimitCuts = 0;
+    //! The main phase's loads settled while the brakes of the first iterations
+    //! (the wall clamp, the flux limit of the side's target) still held
+    //! points: for the rest of the phase the clamp holds no point to its
+    //! wall, and a point's flux is cut no lower than its film passes across
+    //! the span of the inlet temperatures.
+    bool BrakesReleased = false;
+    //! The latest iteration's marches took the fluxes of the coupled wall
+    //! solve of stiff sides.
+    bool CoupledMarch = false;
+    //! How the clamp reads the profiles of a hold at an end pinch.
+    FreshClampMode FreshClamp = FreshClampMode::Off;
+
+    //! The verdict of the latest iteration: why the phase ended, or what it
+    //! stands on.
+    SolveVerdict Verdict;
+};
 
 struct SolverControlBlock {
     //! 1 layer-by-layer word: the solver mode (OptionFlags item 1, a kSolver...
@@ -118,9 +228,9 @@ struct SolverControlBlock {
     //! 42 never set: the start stage passes it as the third wall term of the
     //! sectors' wall-term preset.
     Real StartWallTerm = NotGivenReal;
-    Int Iteration = 0;                                  //!< 43 iterations of the current phase
-    Int HistorySelector = 0;                            //!< 44 reset at each new phase
-    Int IterationStatus = 0;                            //!< 45
+    Int Iteration = 0;                                       //!< 43 iterations of the current phase
+    HistoryChoice HistorySelector = HistoryChoice::Default;  //!< 44 the history the slope test reads
+    Int IterationStatus = 0;                                 //!< 45
     Int EndFlag = 0;                                    //!< 46 end word: 0 go on, 1 end the phase, 2 basic convergence
     Int FinishCount = 0;                                //!< 47 counter of the convergence step
     Real AreaRatioMean = NotGivenReal;                  //!< 48
@@ -132,84 +242,8 @@ struct SolverControlBlock {
     RealArray1<5> HeatLoadHistory{FillWith, NotGivenReal};   //!< 58-62 total heat loads [W]
     RealArray1<5> DutyHistory{FillWith, NotGivenReal};       //!< 63-67
     RealArray1<5> AreaRatioHistory{FillWith, NotGivenReal};  //!< 68-72
-    // 73-77 the accelerated update of the relaxed loads (the main phases of
-    // sides whose loads follow their outlets).
-    //! 73 the factor the relaxation is grown by; 1 is the relaxation as chosen
-    Real StepGrowth = 1.0;
-    //! 74 the convergence measure the growth compared with, of the last
-    //! iteration; not given at a phase's start
-    Real GrowthMeasure = NotGivenReal;
-    //! 75 the iteration at which the sides were last held at their maximum
-    //! loads on the accelerated road; 0 none
-    Int HoldIteration = 0;
-    //! 76 1 once such a hold was released in this phase: the sides are not
-    //! held again
-    Int HoldReleased = 0;
-    //! 77 the convergence measure when that hold began
-    Real HoldMeasure = NotGivenReal;
-    //! 78-82 the largest mismatch between a side's point profile and its
-    //! march (the sides' `MaxVarianceQ`) of the latest five iterations of the
-    //! phase, newest first; not given before a phase's first iterations and
-    //! where a side crosses its two-phase region (a condensing or boiling
-    //! profile's mismatch says little of its load)
-    RealArray1<5> ProfileMismatchHistory{FillWith, NotGivenReal};
-    //! 83 the points the clamp held to their wall temperatures at the end of
-    //! the latest iteration
-    Int WallClampMoves = 0;
-    //! 84 the wall solves of the phase in a row, up to the latest, that cut
-    //! a point's heat flux at its limit; 0 when the latest cut none
-    Int FluxLimitCuts = 0;
-    //! 85 1 once the main phase's loads settled while the brakes of the
-    //! first iterations (that clamp, the flux limit of the side's target)
-    //! still held points: for the rest of the phase the clamp holds no point
-    //! to its wall, and a point's flux is cut no lower than its film passes
-    //! across the span of the inlet temperatures
-    Int BrakesReleased = 0;
-    //! 86 1 when the latest iteration's marches took the fluxes of the
-    //! coupled wall solve of stiff sides, else 0
-    Int CoupledMarch = 0;
-    //! 87 the step of the accelerated update of the latest iteration; not
-    //! given at a phase's start
-    Real LatestStep = NotGivenReal;
-    //! 88 the times in the phase a step of more than two sides grown past
-    //! three times its relaxation was followed by a rise of the measure
-    Int StepCollapses = 0;
-    //! 89 the largest step the accelerated update grows to; not given while
-    //! none was set in the phase
-    Real StepCeiling = NotGivenReal;
-    //! 90 the convergence measure at the latest of those rises; not given
-    //! before the first
-    Real CollapseMeasure = NotGivenReal;
-    //! 91 the iterations in the current block of the watch for a slowly
-    //! growing mode (`WatchForGrowingMode`)
-    Int ModeBlockCount = 0;
-    //! 92 the sum of the natural logarithms of the convergence measures of
-    //! those iterations
-    Real ModeBlockLogSum = 0.0;
-    //! 93 that sum of the last full block; not given before the first
-    Real ModePreviousLogSum = NotGivenReal;
-    //! 94 the full blocks in a row whose sum rose over the one before
-    Int ModeBlockRises = 0;
-    //! 95 the iteration of the phase at which the sides' latest hold at
-    //! their maximum loads began; 0 before the first
-    Int HoldBegan = 0;
-    //! 96 the iteration of the phase at which a side's outlet pressure last
-    //! changed by more than `ToleranceP` in the sides' current hold at their
-    //! maximum loads; 0 before the first and while not held
-    Int PressureJumpAt = 0;
-    //! 97 the longest interval in iterations between two such changes of
-    //! the current hold; 0 before the second and while not held
-    Int PressureJumpInterval = 0;
-    //! 98 the outlet pressures' jumps in a row of the current hold that came
-    //! after a stillness (more than kDriftQuiet iterations after the hold
-    //! began and after the change before: a condensate front passing a
-    //! point of the grid) and one way, signed by that way; 0 before the first
-    //! and while not held
-    Int FrontDriftJumps = 0;
-    //! 99 how the clamp reads the profiles of two sides held at their
-    //! maximum loads at an end pinch, one crossing its two-phase region
-    //! (`NoteFreshClamp`): a kFreshClamp... code
-    Int FreshClamp = 0;
+    //! 73 on: the phase's convergence state, fresh at each phase's start.
+    PhaseConvergenceState Phase;
 };
 
 // ---------------------------------------------------------------------------
@@ -647,7 +681,6 @@ void InitPointRecord(PointRecord& point);
 void InitNodeRecord(NodeRecord& node);
 
 // The layout: record sizes and the word numbers of the fields.
-static_assert(sizeof(SolverControlBlock) == 99 * sizeof(Int));
 static_assert(sizeof(SideRecord) == 192 * sizeof(Int));
 static_assert(sizeof(ReservedRecord) == 35 * sizeof(Int));
 static_assert(sizeof(PathRecord) == 102 * sizeof(Int));
@@ -655,7 +688,8 @@ static_assert(sizeof(SectorRecord) == 355 * sizeof(Int));
 static_assert(sizeof(PointRecord) == 101 * sizeof(Int));
 static_assert(sizeof(NodeRecord) == 23 * sizeof(Int));
 static_assert(sizeof(NetworkModel) ==
-              (99 + 30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
+              sizeof(SolverControlBlock) +
+                  (30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
 
 static_assert(WordAt(offsetof(SolverControlBlock, DutyControlWord)) == 7);
 static_assert(WordAt(offsetof(SolverControlBlock, IterationLimit)) == 10);
@@ -667,17 +701,7 @@ static_assert(WordAt(offsetof(SolverControlBlock, StartWallTerm)) == 42);
 static_assert(WordAt(offsetof(SolverControlBlock, EndFlag)) == 46);
 static_assert(WordAt(offsetof(SolverControlBlock, HeatLeak)) == 52);
 static_assert(WordAt(offsetof(SolverControlBlock, AreaRatioHistory)) == 68);
-static_assert(WordAt(offsetof(SolverControlBlock, ProfileMismatchHistory)) == 78);
-static_assert(WordAt(offsetof(SolverControlBlock, WallClampMoves)) == 83);
-static_assert(WordAt(offsetof(SolverControlBlock, FluxLimitCuts)) == 84);
-static_assert(WordAt(offsetof(SolverControlBlock, BrakesReleased)) == 85);
-static_assert(WordAt(offsetof(SolverControlBlock, CoupledMarch)) == 86);
-static_assert(WordAt(offsetof(SolverControlBlock, StepCeiling)) == 89);
-static_assert(WordAt(offsetof(SolverControlBlock, CollapseMeasure)) == 90);
-static_assert(WordAt(offsetof(SolverControlBlock, HoldBegan)) == 95);
-static_assert(WordAt(offsetof(SolverControlBlock, PressureJumpInterval)) == 97);
-static_assert(WordAt(offsetof(SolverControlBlock, FrontDriftJumps)) == 98);
-static_assert(WordAt(offsetof(SolverControlBlock, FreshClamp)) == 99);
+static_assert(WordAt(offsetof(SolverControlBlock, Phase)) == 73);
 
 static_assert(WordAt(offsetof(SideRecord, MixLink)) == 5);
 static_assert(WordAt(offsetof(SideRecord, MarchMode)) == 14);

@@ -21,6 +21,7 @@
 // `LargestLayerDifference` and its integers in words 4 to 7 of
 // `ReportPointCounts`.
 
+#include "stores/SolverVerdict.hpp"
 #include "support/ArrayMadeOnUse.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
@@ -115,6 +116,9 @@ struct SimulationResults {
     //! 1 when the run's solve ended without converging: its solution values
     //! then go to the host in error.
     Int SolutionNotConverged = 0;
+    //! The verdict of the run's solve: why its last phase ended, with the
+    //! figures of the test that decided it (`SolveReason::None` without a solve).
+    SolveVerdict Verdict;
 
     friend bool operator==(const SimulationResults&, const SimulationResults&) = default;
 };

@@ -55,7 +55,7 @@ std::vector<std::string> lines;
 
 void Converge(SolverControlBlock& c, SideTable&) {
     ++script.convergenceCalls;
-    script.cutStreaks.push_back(c.FluxLimitCuts);
+    script.cutStreaks.push_back(c.Phase.FluxLimitCuts);
     ++c.Iteration;
     c.ConvergenceHistory(1) = script.convergence;
     c.IterationStatus = kIterationConverging;
@@ -241,6 +241,11 @@ TEST_F(SolverLoop, AUserStopEndsThePhaseSkipsTheNextAndStillReportsTheOutcome) {
     EXPECT_EQ(messageLog.numbers(1), 413);
     EXPECT_EQ(status(kRunWarnings), 1);
     EXPECT_EQ(script.outcomes, 1);
+    // The stop is the phase's verdict, its status as the iteration left it.
+    const SolverControlBlock& control = networkModel().Control;
+    EXPECT_EQ(control.Phase.Verdict.reason, SolveReason::UserStop);
+    EXPECT_EQ(control.IterationStatus, kIterationConverging);
+    EXPECT_EQ(control.EndFlag, kEndFlagEndPhase);
 }
 
 TEST_F(SolverLoop, EachIterationCutsTheLogBackToItsStart) {
@@ -520,7 +525,7 @@ TEST_F(Clamp, RaisesAHotPointBelowTheColdEnvelopeAndCountsIt) {
     // Under the coupled march the envelope bounds without a margin: a
     // pinched profile may reach the other stream's temperature.
     m.Points(kStations + 3).PointFlowState.Temperature = 320.0;
-    m.Control.CoupledMarch = 1;
+    m.Control.Phase.CoupledMarch = true;
     ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream);
     EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, 325.0);
 }
@@ -553,20 +558,30 @@ TEST_F(Clamp, LowersAColdPointAboveTheHotEnvelopeAndCopiesItIntoTheSectorEnd) {
     EXPECT_EQ(Balance(2), -1);
 }
 
+// The phase's first kWallClampIterations iterations hold the points to
+// their walls; from the 200th the envelopes bound them.
 TEST_F(Clamp, EarlyInAPhaseTheWallTemperatureBounds) {
     NetworkModel& m = networkModel();
+    for (const Int iteration : {10, 199, 200}) {
+        const bool early = iteration < 200;
+        m.Control.Iteration = iteration;
+        Temperatures(1, {365.0, 350.0, 340.0, 335.0});
+        Temperatures(2, {305.0, 315.0, 325.0, 333.0});
+        BuildTemperatureEnvelopes(m.Control, m.Points);
+        for (Int p = kStations + 1; p <= 3 * kStations; ++p) m.Points(p).WallTemperature = 345.0;
+        EXPECT_EQ(ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream),
+                  early ? 2 : 0)
+            << iteration;
+        // Hot points under their wall: the limit is min(345.001, the previous point).
+        EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, early ? 345.001 : 340.0) << iteration;
+        EXPECT_EQ(Balance(1), early ? 2 : 0) << iteration;  // stations 3 and 4
+    }
     m.Control.Iteration = 10;
-    BuildTemperatureEnvelopes(m.Control, m.Points);
-    for (Int p = kStations + 1; p <= 3 * kStations; ++p) m.Points(p).WallTemperature = 345.0;
-    EXPECT_EQ(ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream), 2);
-    // Hot points under their wall: the limit is min(345.001, the previous point).
-    EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, 345.001);
-    EXPECT_EQ(Balance(1), 2);  // stations 3 and 4
     // Released, the wall bounds nothing: the envelopes do, and hold no point.
     Temperatures(1, {365.0, 350.0, 340.0, 335.0});
     Temperatures(2, {305.0, 315.0, 325.0, 333.0});
     for (Int p = kStations + 1; p <= 3 * kStations; ++p) m.Points(p).WallTemperature = 345.0;
-    m.Control.BrakesReleased = 1;
+    m.Control.Phase.BrakesReleased = true;
     EXPECT_EQ(ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream), 0);
     EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, 340.0);
 }
@@ -610,16 +625,21 @@ TEST_F(Clamp, APointPastItsHeldBoundKeepsToItsWallAwayFromAnEndPinch) {
     SideRecord& hot = m.Sides(1);
     struct Row {
         const char* label;
-        Int selector;
+        HistoryChoice selector;
         Real maximum;  // the hot side's maximum load
         Real heat;     // the hot side's heat up to the point
         Real held;     // the point's temperature after the clamp
     };
     const Row rows[] = {
-        {"held past its bound", kHistoryMaximumLoad, 0.5 * endPinchLoad, -1000.0, 345.0},
-        {"held short of its bound", kHistoryMaximumLoad, 0.5 * endPinchLoad, -999.0, 325.0},
-        {"not held", 0, 0.5 * endPinchLoad, -1000.0, 325.001},
-        {"held at an end pinch", kHistoryMaximumLoad, endPinchLoad, -1000.0, 325.0},
+        {"held past its bound", HistoryChoice::HeldAtMaximumLoads, 0.5 * endPinchLoad, -1000.0, 345.0},
+        {"held short of its bound", HistoryChoice::HeldAtMaximumLoads, 0.5 * endPinchLoad, -999.0, 325.0},
+        // Each side of kPastBoundShare: within 0.9e-9 of the bound is past it, 1.1e-9 short is not.
+        {"held within the share of its bound", HistoryChoice::HeldAtMaximumLoads, 0.5 * endPinchLoad,
+         -1000.0 * (1.0 - 0.9e-9), 345.0},
+        {"held just short of the share", HistoryChoice::HeldAtMaximumLoads, 0.5 * endPinchLoad,
+         -1000.0 * (1.0 - 1.1e-9), 325.0},
+        {"not held", HistoryChoice::Default, 0.5 * endPinchLoad, -1000.0, 325.001},
+        {"held at an end pinch", HistoryChoice::HeldAtMaximumLoads, endPinchLoad, -1000.0, 325.0},
     };
     for (const Row& row : rows) {
         m.Control.HistorySelector = row.selector;
@@ -652,41 +672,49 @@ TEST_F(Clamp, HeldAtAnEndPinchAcrossPhasesTheClampReadsTheProfilesAsTheyStand) {
     m.Control.RunWord = kRunWordPhaseTwo;
     m.Control.CellsPerLayerGroup = 0;  // one core, not split into cells
     m.Control.ToleranceQ = 1.0e-4;
-    m.Control.HistorySelector = kHistoryMaximumLoad;
+    m.Control.HistorySelector = HistoryChoice::HeldAtMaximumLoads;
     const Real endPinchLoad = HoldAtLoadBound();
     SideRecord& hot = m.Sides(1);
     SideRecord& cold = m.Sides(2);
     struct Row {
         const char* label;
-        Real vapourIn;   // the hot side's vapour fraction at its inlet (at its outlet 0)
-        Real maximum;    // its maximum load
-        Int iteration;   // of the phase
-        Int before;      // `FreshClamp` before the iteration
-        bool front;      // a hot point at station 1 between its bubble and dew points
-        Real pressures;  // each side's four latest outlet pressure changes
-        Int after;       // `FreshClamp` for the clamp
-        Real held;       // the hot point's temperature after the clamp
+        Real vapourIn;          // the hot side's vapour fraction at its inlet (at its outlet 0)
+        Real maximum;           // its maximum load
+        Int iteration;          // of the phase
+        FreshClampMode before;  // `FreshClamp` before the iteration
+        bool front;             // a hot point at station 1 between its bubble and dew points
+        Real pressures;         // each side's four latest outlet pressure changes
+        FreshClampMode after;   // `FreshClamp` for the clamp
+        Real held;              // the hot point's temperature after the clamp
     };
     constexpr Real moving = 1.0e-5;
     constexpr Real resting = 1.0e-7;
     const Row rows[] = {
-        {"across phases, early", 1.0, endPinchLoad, 10, kFreshClampOff, false, moving, kFreshClampOn, 322.0},
-        {"across phases, on since early", 1.0, endPinchLoad, 300, kFreshClampOn, false, moving, kFreshClampOn, 322.0},
-        {"across phases, first seen late", 1.0, endPinchLoad, 300, kFreshClampOff, false, moving, kFreshClampOff,
-         325.0},
-        {"across phases, a front appears", 1.0, endPinchLoad, 300, kFreshClampOn, true, moving, kFreshClampDone, 325.0},
-        {"across phases, a front early", 1.0, endPinchLoad, 10, kFreshClampOff, true, moving, kFreshClampOff, 345.0},
-        {"across phases, pressures resting", 1.0, endPinchLoad, 300, kFreshClampOn, false, resting, kFreshClampDone,
-         325.0},
-        {"across phases, done stays done", 1.0, endPinchLoad, 10, kFreshClampDone, false, moving, kFreshClampDone,
+        {"across phases, early", 1.0, endPinchLoad, 10, FreshClampMode::Off, false, moving, FreshClampMode::On, 322.0},
+        {"across phases, on since early", 1.0, endPinchLoad, 300, FreshClampMode::On, false, moving, FreshClampMode::On,
+         322.0},
+        {"across phases, first seen late", 1.0, endPinchLoad, 300, FreshClampMode::Off, false, moving,
+         FreshClampMode::Off, 325.0},
+        {"across phases, a front appears", 1.0, endPinchLoad, 300, FreshClampMode::On, true, moving,
+         FreshClampMode::Done, 325.0},
+        {"across phases, a front early", 1.0, endPinchLoad, 10, FreshClampMode::Off, true, moving, FreshClampMode::Off,
          345.0},
-        {"one phase, early", 0.0, endPinchLoad, 10, kFreshClampOn, false, moving, kFreshClampOff, 345.0},
-        {"across phases away from an end pinch", 1.0, 0.5 * endPinchLoad, 300, kFreshClampOn, false, moving,
-         kFreshClampOff, 345.0},
+        {"across phases, pressures resting", 1.0, endPinchLoad, 300, FreshClampMode::On, false, resting,
+         FreshClampMode::Done, 325.0},
+        // Each side of kFreshClampSettled: changes of 0.9e-6 rest, 1.1e-6 do not.
+        {"across phases, pressures within the settled share", 1.0, endPinchLoad, 300, FreshClampMode::On, false, 0.9e-6,
+         FreshClampMode::Done, 325.0},
+        {"across phases, pressures just past it", 1.0, endPinchLoad, 300, FreshClampMode::On, false, 1.1e-6,
+         FreshClampMode::On, 322.0},
+        {"across phases, done stays done", 1.0, endPinchLoad, 10, FreshClampMode::Done, false, moving,
+         FreshClampMode::Done, 345.0},
+        {"one phase, early", 0.0, endPinchLoad, 10, FreshClampMode::On, false, moving, FreshClampMode::Off, 345.0},
+        {"across phases away from an end pinch", 1.0, 0.5 * endPinchLoad, 300, FreshClampMode::On, false, moving,
+         FreshClampMode::Off, 345.0},
     };
     for (const Row& row : rows) {
         m.Control.Iteration = row.iteration;
-        m.Control.FreshClamp = row.before;
+        m.Control.Phase.FreshClamp = row.before;
         hot.MaxLoadEstimate = row.maximum;
         hot.InletState.VapourFraction = row.vapourIn;
         hot.OutletState.VapourFraction = 0.0;
@@ -705,7 +733,7 @@ TEST_F(Clamp, HeldAtAnEndPinchAcrossPhasesTheClampReadsTheProfilesAsTheyStand) {
         m.Points(kStations + 3).PointFlowState.Temperature = 320.0;
         m.Points(kStations + 3).PointVector(kVectorHeat) = -1000.0;
         NoteFreshClamp(m.Control, m.Sides, m.Points);
-        EXPECT_EQ(m.Control.FreshClamp, row.after) << row.label;
+        EXPECT_EQ(m.Control.Phase.FreshClamp, row.after) << row.label;
         ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream);
         EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, row.held) << row.label;
         // The cold point stands below every hot one: nothing lowers it.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "simulation/steps/ConvergenceVerdict.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
@@ -72,8 +73,49 @@ TEST_F(SolverTrace, NothingIsWrittenWithTheTraceFlagOff) {
         WriteSideProfileTable(kProfileTemperature, m.Control, m.Sides(1), m.Sectors, m.Points);
         WriteSectorAreaRatioLine(m.Control, m.Sectors);
         WriteSidePairTable(m.Sides(1), m.Sides(2));
+        m.Control.Phase.HoldChange.reason = SolveReason::HoldBegunStalled;
+        WritePhaseEndTrace(m.Control);
+        WriteHoldChangeTrace(m.Control, m.Sides, "reading the envelopes");
     }
     EXPECT_TRUE(Lines().empty());
+}
+
+// A phase's end says its status and its verdict with the deciding test's
+// figures, and the hold it was given under; a hold's beginning or release
+// says its reason, the step the sides take, its ceiling and how the clamp
+// read the profiles; an iteration whose hold did not change writes nothing.
+TEST_F(SolverTrace, VerdictLinesOfAPhasesEndAndOfItsHold) {
+    m.Control.SideCount = 2;
+    for (Int k = 1; k <= 2; ++k) m.Sides(k).Ifirst = k;
+    m.Sides(1).RelaxFactor1 = 0.02;
+    m.Sides(2).RelaxFactor1 = 0.01;  // the last active side's step is the held one
+    m.Control.Iteration = 57;
+    WriteHoldChangeTrace(m.Control, m.Sides, "holding points to their wall temperatures");
+    m.Control.Phase.HoldChange = {SolveReason::HoldBegunStalled, 2.34e-4, 1.0e-3, 2, SolveHold::Held};
+    WriteHoldChangeTrace(m.Control, m.Sides, "holding points to their wall temperatures");
+    m.Control.Iteration = 158;
+    m.Control.Phase.LatestStep = 0.2;
+    m.Control.Phase.StepCeiling = 0.35;
+    m.Control.Phase.HoldChange = {SolveReason::HoldReleasedNoProgress, 101.0, 100.0, 0, SolveHold::Released};
+    WriteHoldChangeTrace(m.Control, m.Sides, "reading the envelopes of the iteration's start");
+    m.Control.Iteration = 1139;
+    m.Control.IterationStatus = kIterationConverged;
+    m.Control.Phase.Verdict = {SolveReason::SettledLoadsDutiesPressures, 1.8e-6, 1.0e-4, 1, SolveHold::Held};
+    WritePhaseEndTrace(m.Control);
+    m.Control.IterationStatus = kIterationNotConverged;
+    m.Control.Phase.Verdict = {SolveReason::UserStop, 0.0, 0.0, 0, SolveHold::Free};
+    WritePhaseEndTrace(m.Control);
+    const std::vector<std::string> expected = {
+        " *** Iteration   57 : a stall with a load at its maximum, a hold begun : stream  2 load short of its maximum "
+        " 0.234E-03 against a bound of 0.100E-02 : held step 0.01000, ceiling none, clamp holding points to their"
+        " wall temperatures",
+        " *** Iteration  158 : a hold without progress, released : iterations since its progress 101 against a"
+        " window of 100 : step 0.20000, ceiling 0.35000, clamp reading the envelopes of the iteration's start",
+        " *** Iteration 1139 : phase ended converged : held at the maximum loads, loads, duties and outlet pressures"
+        " settled : stream  1 largest change  0.180E-05 against a tolerance of 0.100E-03",
+        " *** Iteration 1139 : phase ended not converged : the user's stop request",
+    };
+    EXPECT_EQ(Lines(), expected);
 }
 
 TEST_F(SolverTrace, PathTableOfTwentyPathsHasOneLinePerRow) {

@@ -340,11 +340,11 @@ TEST_F(CoupledWallSolveTest, RoadsNotTakenLeaveTheWallSolveFluxes) {
         {"the preliminary phase", [](NetworkModel& n) { n.Control.RunWord = kRunWordRating; }, 0},
         {"axial wall conduction", [](NetworkModel&) { arrayModel.Ioption(kIoptionLongitudinalConduction) = 1; }, 1},
         {"cells across the core", [](NetworkModel& n) { n.Control.CellsPerLayerGroup = 2; }, 0},
-        {"the flux cut holding", [](NetworkModel& n) { n.Control.FluxLimitCuts = 1; }, 0},
+        {"the flux cut holding", [](NetworkModel& n) { n.Control.Phase.FluxLimitCuts = 1; }, 0},
         {"the flux cut released",
          [](NetworkModel& n) {
-             n.Control.FluxLimitCuts = 1;
-             n.Control.BrakesReleased = 1;
+             n.Control.Phase.FluxLimitCuts = 1;
+             n.Control.Phase.BrakesReleased = true;
          },
          1},
         // A two-phase point is followed by its slope, and a side that

@@ -9,12 +9,14 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "properties/state/StreamState.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
+#include "simulation/steps/SolverPhases.hpp"
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
 #include "stores/run/words/OptionFlagsWords.hpp"
@@ -85,6 +87,13 @@ protected:
     std::unique_ptr<SideTable> sides = std::make_unique<SideTable>();
 };
 
+//! The criteria's verdict from the control block's histories, with the
+//! sides' pressures and balance met or not, on the road given.
+IterationVerdict Decide(const SolverControlBlock& control, Int pressureOk, Int balanceOk,
+                        LoadUpdate update = LoadUpdate::Relaxed) {
+    return DecideConvergence(control, {TestFinding{pressureOk == 1}, TestFinding{balanceOk == 1}, update});
+}
+
 // A new value enters entry 1, entries 1 to 4 move to 2 to 5 and entry 5 is
 // dropped: in the control block and in each side.
 TEST_F(HeatBalanceConvergenceTest, HistoriesTakeTheNewestFirstAndDropTheOldest) {
@@ -151,8 +160,10 @@ TEST_F(HeatBalanceConvergenceTest, ZeroSideLoadCountsAsConvergedOnHeat) {
 }
 
 // The criteria against the slope of the tested history, the measure (with
-// the heat balance) and the pressures, the history each phase tests, and the
-// end flag they give.
+// the heat balance) and the pressures, the history each phase tests, the
+// end flag they give and the way: the first test of the criterion not met,
+// none where it is met and the finishing stage opens (its test gives the
+// way), met and held to the limit by criterion 5.
 struct CriterionCase {
     std::string label;
     Int criterion;
@@ -160,10 +171,11 @@ struct CriterionCase {
     bool smallMeasure;
     Int pressureOk;
     Int runWord;
-    Int selector;
+    HistoryChoice selector;
     Int phaseFollow;
     Int status;
     Int endFlag;
+    SolveReason reason;
     Int balanceOk = 1;
 };
 
@@ -183,48 +195,54 @@ TEST_P(Criteria, GiveTheStatusAndEndFlag) {
     }
     RealArray1<5>* tested = &control.HeatLoadHistory;
     if (c.runWord != kRunWordPhaseTwo) tested = &control.AreaRatioHistory;
-    if (c.selector == kHistoryMaximumLoad) tested = &control.HeatLoadHistory;
-    if (c.selector == kHistoryWorkingDuty) tested = &control.DutyHistory;
+    if (c.selector == HistoryChoice::MaximumLoadSwitch) tested = &control.HeatLoadHistory;
+    if (c.selector == HistoryChoice::WorkingDuty) tested = &control.DutyHistory;
     if (c.flatSlope)
         for (Int i = 1; i <= 5; ++i) (*tested)(i) = 2.0;
     // A measure with no trend: alternately up and down.
     const Real m = c.smallMeasure ? 0.5 * kTolerance : 0.5;
     for (Int i = 1; i <= 5; ++i) control.ConvergenceHistory(i) = m * (i % 2 == 1 ? 1.0 : 1.1);
-    DecideConvergence(c.pressureOk, c.balanceOk, control);
-    EXPECT_EQ(control.IterationStatus, c.status);
-    EXPECT_EQ(control.EndFlag, c.endFlag);
+    const IterationVerdict v = Decide(control, c.pressureOk, c.balanceOk);
+    EXPECT_EQ(v.status, c.status);
+    EXPECT_EQ(v.endFlag, c.endFlag);
+    EXPECT_EQ(v.why.reason, c.reason);
 }
 
 constexpr Int kMain = kRunWordPhaseTwo;
 constexpr Int kRate = kRunWordRating;
+constexpr HistoryChoice kOwn = HistoryChoice::Default;
+using R = SolveReason;
 const CriterionCase kCriterionCases[] = {
-    {"Crit1SlopeOnly", 1, true, false, 0, kMain, 0, 1, 1, 2},
-    {"Crit1NoSlope", 1, false, true, 1, kMain, 0, 1, 0, 0},
-    {"Crit2NeedsMeasure", 2, true, false, 1, kMain, 0, 1, 0, 0},
-    {"Crit2SlopeAndMeasure", 2, true, true, 0, kMain, 0, 1, 1, 2},
-    {"Crit3NeedsPressure", 3, true, true, 0, kMain, 0, 1, 0, 0},
-    {"Crit3SlopeAndPressure", 3, true, false, 1, kMain, 0, 1, 1, 2},
-    {"Crit4All", 4, true, true, 1, kMain, 0, 2, 1, 2},
-    {"Crit4NoPressure", 4, true, true, 0, kMain, 0, 1, 0, 0},
+    {"Crit1SlopeOnly", 1, true, false, 0, kMain, kOwn, 1, 1, 2, R::None},
+    {"Crit1NoSlope", 1, false, true, 1, kMain, kOwn, 1, 0, 0, R::SlopeNotMet},
+    {"Crit2NeedsMeasure", 2, true, false, 1, kMain, kOwn, 1, 0, 0, R::MeasureNotMet},
+    {"Crit2SlopeAndMeasure", 2, true, true, 0, kMain, kOwn, 1, 1, 2, R::None},
+    {"Crit3NeedsPressure", 3, true, true, 0, kMain, kOwn, 1, 0, 0, R::PressureNotMet},
+    {"Crit3SlopeAndPressure", 3, true, false, 1, kMain, kOwn, 1, 1, 2, R::None},
+    {"Crit4All", 4, true, true, 1, kMain, kOwn, 2, 1, 2, R::None},
+    {"Crit4NoPressure", 4, true, true, 0, kMain, kOwn, 1, 0, 0, R::PressureNotMet},
+    {"Crit4NoSlopeNorPressure", 4, false, true, 0, kMain, kOwn, 1, 0, 0, R::SlopeNotMet},
     // An open heat balance fails the measure: the criteria that take it.
-    {"Crit2OpenBalance", 2, true, true, 1, kMain, 0, 1, 0, 0, 0},
-    {"Crit4OpenBalance", 4, true, true, 1, kMain, 0, 1, 0, 0, 0},
-    {"Crit3IgnoresTheBalance", 3, true, true, 1, kMain, 0, 1, 1, 2, 0},
-    {"Crit5LastPhaseRunsOn", 5, true, true, 1, kMain, 0, 2, 1, 0},
-    {"Crit5FirstPhaseRunsOn", 5, true, true, 1, kRate, 0, 0, 1, 0},
-    {"Crit5FurtherPhaseFinishes", 5, true, true, 1, kMain, 0, 1, 1, 2},
-    {"CritOutsideNever", 6, true, true, 1, kMain, 0, 1, 0, 0},
+    {"Crit2OpenBalance", 2, true, true, 1, kMain, kOwn, 1, 0, 0, R::BalanceOpen, 0},
+    {"Crit4OpenBalance", 4, true, true, 1, kMain, kOwn, 1, 0, 0, R::BalanceOpen, 0},
+    {"Crit3IgnoresTheBalance", 3, true, true, 1, kMain, kOwn, 1, 1, 2, R::None, 0},
+    {"Crit5LastPhaseRunsOn", 5, true, true, 1, kMain, kOwn, 2, 1, 0, R::MetHeldToLimit},
+    {"Crit5FirstPhaseRunsOn", 5, true, true, 1, kRate, kOwn, 0, 1, 0, R::MetHeldToLimit},
+    {"Crit5FurtherPhaseFinishes", 5, true, true, 1, kMain, kOwn, 1, 1, 2, R::None},
+    {"CritOutsideNever", 6, true, true, 1, kMain, kOwn, 1, 0, 0, R::CriterionNeverMet},
     // Phase 1 tests the area ratios, the switch the loads, the correction the duties.
-    {"Phase1TestsAreaRatios", 1, true, false, 1, kRate, 0, 0, 1, 2},
-    {"SwitchTestsLoads", 1, true, false, 1, kRate, kHistoryMaximumLoad, 0, 1, 2},
-    {"CorrectionTestsDuties", 1, true, false, 1, kMain, kHistoryWorkingDuty, 0, 1, 2},
+    {"Phase1TestsAreaRatios", 1, true, false, 1, kRate, kOwn, 0, 1, 2, R::None},
+    {"SwitchTestsLoads", 1, true, false, 1, kRate, HistoryChoice::MaximumLoadSwitch, 0, 1, 2, R::None},
+    {"CorrectionTestsDuties", 1, true, false, 1, kMain, HistoryChoice::WorkingDuty, 0, 1, 2, R::None},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Criteria, ::testing::ValuesIn(kCriterionCases),
                          [](const auto& info) { return info.param.label; });
 
 // The trend of an unconverged measure: rising, falling, or flat outside the
-// tolerance in the main phases after 10 iterations (which overrides).
+// tolerance in the main phases after 10 iterations (which overrides, a stall
+// its way); a rise or fall keeps the way of the test not met (here the
+// slope), and the first five iterations test nothing and find no slope.
 TEST_F(HeatBalanceConvergenceTest, TrendsOfTheMeasureGiveStatus234) {
     struct Case {
         const char* label;
@@ -232,18 +250,20 @@ TEST_F(HeatBalanceConvergenceTest, TrendsOfTheMeasureGiveStatus234) {
         Int iteration;
         Int runWord;
         Int status;
+        SolveReason reason;
     };
     const Case cases[] = {
-        {"rising", {0.5, 0.4, 0.3, 0.35, 0.2}, 6, kMain, kIterationDiverging},
-        {"falling", {0.2, 0.3, 0.4, 0.35, 0.5}, 6, kMain, kIterationConverging},
-        {"flat", {0.3, 0.3, 0.3, 0.3, 0.3}, 11, kMain, kIterationNotConverging},
+        {"rising", {0.5, 0.4, 0.3, 0.35, 0.2}, 6, kMain, kIterationDiverging, R::SlopeNotMet},
+        {"falling", {0.2, 0.3, 0.4, 0.35, 0.5}, 6, kMain, kIterationConverging, R::SlopeNotMet},
+        {"flat", {0.3, 0.3, 0.3, 0.3, 0.3}, 11, kMain, kIterationNotConverging, R::Stalled},
         // Flat within the tolerance with the loads balanced: the measure has
         // met its test, and what the phase waits for (here the slope) is
         // still settling, not stalled.
-        {"flatWithinTolerance", {1e-6, 1e-6, 1e-6, 1e-6, 1e-6}, 11, kMain, kIterationNotConverged},
-        {"flatTooEarly", {0.3, 0.3, 0.3, 0.3, 0.3}, 10, kMain, kIterationNotConverged},
-        {"flatFirstPhase", {0.3, 0.3, 0.3, 0.3, 0.3}, 11, kRate, kIterationNotConverged},
-        {"risingBeforeTests", {0.5, 0.4, 0.3, 0.35, 0.2}, 5, kMain, kIterationNotConverged},
+        {"flatWithinTolerance", {1e-6, 1e-6, 1e-6, 1e-6, 1e-6}, 11, kMain, kIterationNotConverged, R::SlopeNotMet},
+        {"flatTooEarly", {0.3, 0.3, 0.3, 0.3, 0.3}, 10, kMain, kIterationNotConverged, R::SlopeNotMet},
+        // The preliminary phase tests its area ratios, flat here: its measure holds it.
+        {"flatFirstPhase", {0.3, 0.3, 0.3, 0.3, 0.3}, 11, kRate, kIterationNotConverged, R::MeasureNotMet},
+        {"risingBeforeTests", {0.5, 0.4, 0.3, 0.35, 0.2}, 5, kMain, kIterationNotConverged, R::FirstIterations},
     };
     for (const Case& c : cases) {
         FillControlHistories(1.0);
@@ -251,10 +271,10 @@ TEST_F(HeatBalanceConvergenceTest, TrendsOfTheMeasureGiveStatus234) {
         for (Int i = 1; i <= 5; ++i) control.ConvergenceHistory(i) = c.h[i - 1];
         control.Iteration = c.iteration;
         control.RunWord = c.runWord;
-        control.SlopeMeasure = -3.0;
-        DecideConvergence(1, 1, control);
-        EXPECT_EQ(control.IterationStatus, c.status) << c.label;
-        if (c.iteration <= 5) EXPECT_EQ(control.SlopeMeasure, -3.0) << c.label;
+        const IterationVerdict v = Decide(control, 1, 1);
+        EXPECT_EQ(v.status, c.status) << c.label;
+        EXPECT_EQ(v.why.reason, c.reason) << c.label;
+        EXPECT_EQ(v.slopeMeasure.has_value(), c.iteration > 5) << c.label;
     }
 }
 
@@ -289,7 +309,14 @@ TEST_F(HeatBalanceConvergenceTest, FinishingToleranceDoublesAfterFortyIterations
         EvaluateHeatBalanceConvergence(control, *sides);
         EXPECT_EQ(control.IterationStatus, kIterationConverged) << finished;
         EXPECT_EQ(control.FinishCount, finished + 1);
-        EXPECT_EQ(control.EndFlag, finished + 1 >= 40 ? kEndFlagEndPhase : kEndFlagFinishing) << finished;
+        const bool ends = finished + 1 >= 40;
+        EXPECT_EQ(control.EndFlag, ends ? kEndFlagEndPhase : kEndFlagFinishing) << finished;
+        // The way, with the load's change against the tolerance of the finishing iteration.
+        const SolveVerdict& why = control.Phase.Verdict;
+        EXPECT_EQ(why.reason, ends ? R::SettledLoadsDutiesAreaRatios : R::LoadsStillMove) << finished;
+        EXPECT_NEAR(why.figure, 1.99 * kTolerance, 1e-12) << finished;
+        EXPECT_DOUBLE_EQ(why.threshold, std::max(1.0, 0.05 * static_cast<Real>(finished + 1)) * kTolerance);
+        EXPECT_EQ(why.side, 1);
     }
 }
 
@@ -307,11 +334,12 @@ TEST_F(HeatBalanceConvergenceTest, AtItsLimitAPhaseEndsConvergedOnlyWhereItsFini
         Int criterion;
         Int status;
         Int endFlag;
+        SolveReason reason;
     } cases[] = {
-        {"settled at the limit", 50, 0.5, 4, kIterationConverged, kEndFlagEndPhase},
-        {"moving at the limit", 50, 1.99, 4, kIterationNotConverged, kEndFlagEndPhase},
-        {"moving before the limit", 51, 1.99, 4, kIterationConverged, kEndFlagFinishing},
-        {"criterion 5 at the limit", 50, 1.99, 5, kIterationConverged, kEndFlagEndPhase},
+        {"settled at the limit", 50, 0.5, 4, kIterationConverged, kEndFlagEndPhase, R::SettledLoadsDutiesAreaRatios},
+        {"moving at the limit", 50, 1.99, 4, kIterationNotConverged, kEndFlagEndPhase, R::LoadsStillMove},
+        {"moving before the limit", 51, 1.99, 4, kIterationConverged, kEndFlagFinishing, R::LoadsStillMove},
+        {"criterion 5 at the limit", 50, 1.99, 5, kIterationConverged, kEndFlagEndPhase, R::MetHeldToLimit},
     };
     for (const Case& c : cases) {
         Stage({{kColdStream, 1000.0, 1000.0}});
@@ -330,6 +358,7 @@ TEST_F(HeatBalanceConvergenceTest, AtItsLimitAPhaseEndsConvergedOnlyWhereItsFini
         EvaluateHeatBalanceConvergence(control, *sides);
         EXPECT_EQ(control.IterationStatus, c.status) << c.label;
         EXPECT_EQ(control.EndFlag, c.endFlag) << c.label;
+        EXPECT_EQ(control.Phase.Verdict.reason, c.reason) << c.label;
     }
 }
 
@@ -349,6 +378,10 @@ TEST_F(HeatBalanceConvergenceTest, MoreThanTwoSidesConvergeOnlyWithTheirLoadsBal
         EvaluateHeatBalanceConvergence(control, *sides);
         EXPECT_EQ(control.ConvergenceHistory(1), 0.0) << third;
         EXPECT_EQ(control.IterationStatus, third == 400.0 ? kIterationConverged : kIterationNotConverged) << third;
+        if (third == 400.0) continue;
+        // The balance holds it: 50 W open over the mean class load of 1025 W.
+        EXPECT_EQ(control.Phase.Verdict.reason, R::BalanceOpen);
+        EXPECT_DOUBLE_EQ(control.Phase.Verdict.figure, 50.0 / 1025.0);
     }
 }
 
@@ -396,6 +429,7 @@ TEST_F(HeatBalanceConvergenceTest, RunawayGuardEndsThePhaseAfterTenIterations) {
         const bool guarded = before + 1 > 10;
         EXPECT_EQ(control.EndFlag, guarded ? kEndFlagEndPhase : kEndFlagContinue) << before;
         EXPECT_EQ(Side(1).NextHeatLoad == -1.0, guarded) << before;
+        EXPECT_EQ(control.Phase.Verdict.reason == R::Runaway, guarded) << before;
     }
 }
 
@@ -437,8 +471,15 @@ TEST_F(HeatBalanceConvergenceTest, MaximumLoadHoldBoundsEverySideAndFreesItsRela
     // floor 0.01, and 0.99 x 1000 + 0.01 x 7000 = 1060 passes 1000; the
     // step of side 1 is cut to g = (1000 - 990) / 70.
     EvaluateHeatBalanceConvergence(control, *sides);
-    EXPECT_EQ(control.HistorySelector, kHistoryMaximumLoad);
+    EXPECT_EQ(control.HistorySelector, HistoryChoice::HeldAtMaximumLoads);
     EXPECT_TRUE(SidesHeldAtMaximumLoads(control));
+    // The plain road's hold begins as every road's does, with its reason:
+    // side 1's relaxed load 6 % past its maximum.
+    EXPECT_EQ(control.Phase.HoldChange.reason, R::HoldBegunPastMaximum);
+    EXPECT_EQ(control.Phase.HoldChange.side, 1);
+    EXPECT_NEAR(control.Phase.HoldChange.figure, 0.06, 1e-12);
+    EXPECT_EQ(control.Phase.HoldBegan, 7);
+    EXPECT_EQ(control.Phase.HoldIteration, 7);
     EXPECT_DOUBLE_EQ(Side(1).LoadBound, 1000.0);
     EXPECT_DOUBLE_EQ(Side(2).LoadBound, -1000.0);
     EXPECT_DOUBLE_EQ(Side(1).NextHeatLoad, 1000.0);
@@ -469,7 +510,7 @@ TEST_F(HeatBalanceConvergenceTest, MaximumLoadHoldBoundsEverySideAndFreesItsRela
     Side(2).MaxLoadEstimate = -700.0;
     Side(3).MaxLoadEstimate = -800.0;
     EvaluateHeatBalanceConvergence(control, *sides);
-    EXPECT_EQ(control.HistorySelector, kHistoryMaximumLoad);
+    EXPECT_EQ(control.HistorySelector, HistoryChoice::HeldAtMaximumLoads);
     EXPECT_FALSE(DiffersFromNotGiven(Side(1).LoadBound));
     EXPECT_DOUBLE_EQ(Side(2).LoadBound, -700.0);
     EXPECT_DOUBLE_EQ(Side(3).LoadBound, -800.0);
@@ -508,7 +549,7 @@ TEST_F(HeatBalanceConvergenceTest, AreaRatiosAcrossTheHoldsEntryDoNotHalveItsSte
             for (Int k = 1; k <= 2; ++k) Side(k).AreaRatio = s.areaRatio;
             EvaluateHeatBalanceConvergence(control, *sides);
             EXPECT_TRUE(SidesHeldAtMaximumLoads(control));
-            EXPECT_EQ(control.HoldBegan, 6);
+            EXPECT_EQ(control.Phase.HoldBegan, 6);
             EXPECT_NEAR(Side(2).RelaxFactor1, s.step, 1e-15) << control.Iteration;
         }
     }
@@ -524,7 +565,7 @@ TEST_F(HeatBalanceConvergenceTest, LoadsWithinTheirMaximumAreNotHeld) {
     control.Iteration = 6;
     EvaluateHeatBalanceConvergence(control, *sides);
     // Load fraction 0.5: r = 0.01 / 0.8 = 0.0125, and 0.9875 x 1000 + 0.0125 x 1800 = 1010.
-    EXPECT_EQ(control.HistorySelector, kHistoryDefault);
+    EXPECT_EQ(control.HistorySelector, HistoryChoice::Default);
     EXPECT_FALSE(SidesHeldAtMaximumLoads(control));
     for (Int k = 1; k <= 2; ++k) {
         EXPECT_FALSE(DiffersFromNotGiven(Side(k).LoadBound)) << k;
@@ -541,12 +582,12 @@ TEST_F(HeatBalanceConvergenceTest, MaximumLoadSwitchOutsideTheMainPhases) {
         Stage({{kColdStream, 1000.0, 1000.0}, {kHotStream, -1000.0, -1000.0}});
         Side(1).MaxLoadEstimate = 1000.0;
         control.RunWord = runWord;
-        control.HistorySelector = kHistoryDefault;
+        control.HistorySelector = HistoryChoice::Default;
         EvaluateHeatBalanceConvergence(control, *sides);
         const bool switched = runWord != kMain;
-        EXPECT_EQ(control.HistorySelector, switched ? kHistoryMaximumLoad : kHistoryDefault);
+        EXPECT_EQ(control.HistorySelector, switched ? HistoryChoice::MaximumLoadSwitch : HistoryChoice::Default);
         for (Int k = 1; k <= 2; ++k) {
-            EXPECT_EQ(Side(k).AreaScale, switched ? kMaximumLoadAreaScale : 1.0) << k;
+            EXPECT_EQ(Side(k).AreaScale, switched ? 5.0 : 1.0) << k;
             EXPECT_EQ(Side(k).KsimulQ == kLoadChangeByOutletEnthalpy, switched) << k;
         }
     }
@@ -672,7 +713,11 @@ TEST_F(HeatBalanceConvergenceTest, SlopeMeasureIsTheLargerOfUnequalSteps) {
         for (Int i = 1; i <= 3; ++i) control.HeatLoadHistory(i) = c.h[i - 1];
         control.Iteration = 20;
         control.RunWord = kRunWordPhaseTwo;
-        DecideConvergence(1, 1, control);
+        const IterationVerdict v = Decide(control, 1, 1);
+        ASSERT_TRUE(v.slopeMeasure) << c.label;
+        EXPECT_NEAR(*v.slopeMeasure, c.slope, 1e-14) << c.label;
+        // Written, the slope measure is the control block's.
+        WriteVerdict(control, v);
         EXPECT_NEAR(control.SlopeMeasure, c.slope, 1e-14) << c.label;
     }
 }
@@ -710,10 +755,10 @@ TEST(RemainingChange, IsTheLargerNewestChangeOverOneLessTheSlowestRate) {
     EXPECT_NEAR(RemainingChange(h), 0.002 / 1.0005 / 0.5, 1e-12);
     const Real growing[] = {1.0, 1.002, 1.003, 1.007, 1.015};  // c = 0.002 after 0.001
     for (Int i = 1; i <= 5; ++i) h(i) = growing[i - 1];
-    EXPECT_NEAR(RemainingChange(h), 0.002 / 1.001 / (1.0 - kLargestContractionRate), 1e-9);
+    EXPECT_NEAR(RemainingChange(h), 0.002 / 1.001 / (1.0 - 0.99), 1e-9);
     const Real afterNone[] = {1.0, 1.001, 1.001, 1.001, 1.001};  // a change after none
     for (Int i = 1; i <= 5; ++i) h(i) = afterNone[i - 1];
-    EXPECT_NEAR(RemainingChange(h), 0.001 / 1.0005 / (1.0 - kLargestContractionRate), 1e-9);
+    EXPECT_NEAR(RemainingChange(h), 0.001 / 1.0005 / (1.0 - 0.99), 1e-9);
     h.fill(2.0);
     EXPECT_EQ(RemainingChange(h), 0.0);
     const Real zeroMean[] = {1.0, -1.0, 0.5, 0.2, 0.1};
@@ -732,7 +777,7 @@ TEST(RemainingOfChanges, IsTheLargerNewestChangeOverOneLessTheSlowestRate) {
     for (Int i = 1; i <= 5; ++i) c(i) = contracting[i - 1];
     EXPECT_NEAR(RemainingOfChanges(c), 2e-5 / 0.5, 1e-15);
     c(2) = -0.5e-5;  // 1e-5 after 0.5e-5: grew
-    EXPECT_NEAR(RemainingOfChanges(c), 1e-5 / (1.0 - kLargestContractionRate), 1e-12);
+    EXPECT_NEAR(RemainingOfChanges(c), 1e-5 / (1.0 - 0.99), 1e-12);
     c(3) = 4e-5;  // a swing
     EXPECT_EQ(RemainingOfChanges(c), 1e-5);
     c = RealArray1<5>{FillWith, NotGivenReal};
@@ -767,6 +812,7 @@ TEST(PressureStillMoves, HoldsATurnADriftAndASwingAndPassesASettledPressure) {
         {"a start of 2e-8 after 1e-8, one sign", {2e-8, 1e-8, 5e-9, 2.5e-9, 1.25e-9}, false},
         {"gathering speed towards a jump", {1.34e-7, 1.21e-7, 1.09e-7, 9.83e-8, 8.88e-8}, true},
         {"gathering speed, the newest within 1e-3 of it", {9.83e-8, 8.88e-8, 8.62e-8, 7.86e-8, 7.11e-8}, false},
+        {"gathering speed, the newest 1.1e-3 of it", {1.1e-7, 1.0e-7, 0.9e-7, 0.8e-7, 0.7e-7}, true},
         {"settling at 0.92", {-1e-7, -1.1e-7, -1.2e-7, -1.3e-7, -1.4e-7}, false},
         {"no change at all", {0.0, 0.0, 0.0, 0.0, 0.0}, false},
         {"three changes given", {1e-9, 1e-9, 1e-9, NotGivenReal, NotGivenReal}, true},
@@ -778,13 +824,16 @@ TEST(PressureStillMoves, HoldsATurnADriftAndASwingAndPassesASettledPressure) {
     }
     // At a tolerance of 1e-8, a held condenser settled to a measure of 1e-14
     // still moves its outlet pressure by the rounding of its pinched march:
-    // no change at all; a change of 2e-9 beside it is one.
+    // no change at all; a change of 2e-9 beside it is one. Each side of
+    // kPressureRounding: 0.9e-9 is rounding, 1.1e-9 a change.
     RealArray1<5> rounding{FillWith, NotGivenReal};
     const Real noise[] = {3.7e-10, -4.0e-10, 2.0e-10, 3.9e-10, -1.0e-10};
     for (Int i = 1; i <= 5; ++i) rounding(i) = noise[i - 1];
     EXPECT_FALSE(PressureStillMoves(rounding, 1e-8));
-    rounding(2) = -2.0e-9;
-    EXPECT_TRUE(PressureStillMoves(rounding, 1e-8));
+    for (const Real change : {-2.0e-9, -1.1e-9, -0.9e-9}) {
+        rounding(2) = change;
+        EXPECT_EQ(PressureStillMoves(rounding, 1e-8), change < -1.0e-9) << change;
+    }
 }
 
 // On the accelerated road the pressure test holds a side's outlet pressure
@@ -825,7 +874,7 @@ TEST_F(HeatBalanceConvergenceTest, ThePressureChangeStillToComeHoldsTheStop) {
     }
 }
 
-// With `estimateRemaining` the slope test takes the change still to come: a
+// On the accelerated update the slope test takes the change still to come: a
 // history whose newest changes (1e-5 relative) are below the tolerance but
 // contract by only 0.9 leaves 1e-4 and more to go, and does not converge.
 TEST_F(HeatBalanceConvergenceTest, TheEstimatedRemainingChangeHoldsTheStop) {
@@ -839,9 +888,12 @@ TEST_F(HeatBalanceConvergenceTest, TheEstimatedRemainingChangeHoldsTheStop) {
         }
         control.Iteration = 20;
         control.RunWord = kMain;
-        DecideConvergence(1, 1, control, estimate);
-        EXPECT_EQ(control.IterationStatus == kIterationConverged, !estimate) << estimate;
-        EXPECT_NEAR(control.SlopeMeasure, 1.0e-5 / 0.9, 1e-9) << estimate;
+        const IterationVerdict v = Decide(control, 1, 1, estimate ? LoadUpdate::Accelerated : LoadUpdate::Relaxed);
+        EXPECT_EQ(v.status == kIterationConverged, !estimate) << estimate;
+        EXPECT_NEAR(*v.slopeMeasure, 1.0e-5 / 0.9, 1e-9) << estimate;
+        // Held by the change still to come, the slope test's figure is it.
+        if (estimate) EXPECT_EQ(v.why.reason, R::SlopeNotMet);
+        if (estimate) EXPECT_DOUBLE_EQ(v.why.figure, RemainingChange(control.HeatLoadHistory));
     }
 }
 
@@ -870,27 +922,30 @@ TEST_F(HeatBalanceConvergenceTest, LoadsSettledUnderTheBrakesReleaseThemAndGoOn)
         control.Iteration = 20;
         control.RunWord = c.runWord;
         control.PhaseFollowWord = kPhaseFollowFurther;
-        control.WallClampMoves = c.moves;
-        control.FluxLimitCuts = c.cuts;
-        control.BrakesReleased = c.released;
-        control.ProfileMismatchHistory.fill(c.twoPhase ? NotGivenReal : 1.0e-6);
-        DecideConvergence(1, 1, control, true);
+        control.Phase.WallClampMoves = c.moves;
+        control.Phase.FluxLimitCuts = c.cuts;
+        control.Phase.BrakesReleased = c.released == 1;
+        control.Phase.ProfileMismatchHistory.fill(c.twoPhase ? NotGivenReal : 1.0e-6);
+        const IterationVerdict v = Decide(control, 1, 1, LoadUpdate::Accelerated);
+        WriteVerdict(control, v);
         EXPECT_EQ(control.IterationStatus, c.status) << c.what;
         EXPECT_EQ(control.EndFlag, c.endFlag) << c.what;
-        EXPECT_EQ(control.BrakesReleased, c.releasedAfter) << c.what;
+        EXPECT_EQ(control.Phase.BrakesReleased, c.releasedAfter == 1) << c.what;
+        // The release is the way; a converged iteration's way is its finishing stage's.
+        EXPECT_EQ(control.Phase.Verdict.reason, v.releaseBrakes ? R::BrakesReleased : R::None) << c.what;
     }
     // A stalled main phase (flat measure above the tolerance) goes on too.
     FillControlHistories(0.5 * kTolerance);
     control.ConvergenceHistory.fill(10.0 * kTolerance);
     control.Iteration = 20;
     control.RunWord = kMain;
-    control.WallClampMoves = 1;
-    control.FluxLimitCuts = 0;
-    control.BrakesReleased = 0;
-    control.ProfileMismatchHistory.fill(1.0e-6);
-    DecideConvergence(1, 1, control, true);
-    EXPECT_EQ(control.IterationStatus, kIterationConverging);
-    EXPECT_EQ(control.BrakesReleased, 1);
+    control.Phase.WallClampMoves = 1;
+    control.Phase.FluxLimitCuts = 0;
+    control.Phase.BrakesReleased = false;
+    control.Phase.ProfileMismatchHistory.fill(1.0e-6);
+    const IterationVerdict stalled = Decide(control, 1, 1, LoadUpdate::Accelerated);
+    EXPECT_EQ(stalled.status, kIterationConverging);
+    EXPECT_TRUE(stalled.releaseBrakes);
     // Fluxes cut in 50 wall solves in a row release the brakes while the
     // loads still move; 49 do not.
     for (const Int streak : {49, 50}) {
@@ -899,13 +954,14 @@ TEST_F(HeatBalanceConvergenceTest, LoadsSettledUnderTheBrakesReleaseThemAndGoOn)
         for (Int i = 1; i <= 5; ++i) control.ConvergenceHistory(i) = 0.5 * (i % 2 == 1 ? 1.0 : 1.1);
         control.Iteration = 60;
         control.RunWord = kMain;
-        control.WallClampMoves = 0;
-        control.FluxLimitCuts = streak;
-        control.BrakesReleased = 0;
-        control.ProfileMismatchHistory.fill(1.0e-6);
-        DecideConvergence(1, 1, control, true);
-        EXPECT_EQ(control.BrakesReleased, streak == 50 ? 1 : 0) << streak;
-        EXPECT_EQ(control.IterationStatus, streak == 50 ? kIterationConverging : kIterationNotConverged) << streak;
+        control.Phase.WallClampMoves = 0;
+        control.Phase.FluxLimitCuts = streak;
+        control.Phase.BrakesReleased = false;
+        control.Phase.ProfileMismatchHistory.fill(1.0e-6);
+        const IterationVerdict v = Decide(control, 1, 1, LoadUpdate::Accelerated);
+        EXPECT_EQ(v.releaseBrakes, streak == 50) << streak;
+        EXPECT_EQ(v.status, streak == 50 ? kIterationConverging : kIterationNotConverged) << streak;
+        EXPECT_EQ(v.why.reason, streak == 50 ? R::BrakesReleased : R::MeasureNotMet) << streak;
     }
 }
 
@@ -920,6 +976,7 @@ TEST(StiffSideStep, HoldsAStiffSideOfAManySideCoreWithinItsStableStep) {
         {2, 40.0, 0.5, 0.5},                                 // two sides: the level step's road
         {3, NotGivenReal, 0.5, 0.5},                         // not worked out
         {3, 20.0, 0.5, 0.5},                                 // at the threshold
+        {3, 20.5, 0.5, 1.5 / 21.5},                          // just past it
         {3, 25.0, 0.5, 1.5 / 26.0},                          // past it
         {6, 40.0, 0.5, 1.5 / 41.0},  {6, 40.0, 0.01, 0.01},  // the step is smaller already
     };
@@ -946,7 +1003,7 @@ TEST(RemainingMismatch, IsTheNewestFallOverOneLessItsRate) {
     const Case cases[] = {
         {"geometric", {g[0], g[1], g[2], g[3], g[4]}, (g[2] - g[0]) / (1.0 - 0.81), true},
         {"onItsFloor", {5.0e-4, 5.0e-4, 5.0e-4, 5.0e-4, 5.0e-4}, 0.0, false},
-        {"fallAfterNone", {4.0e-4, 4.5e-4, 5.0e-4, 5.0e-4, 5.0e-4}, 1.0e-4 / (1.0 - kLargestContractionRate), false},
+        {"fallAfterNone", {4.0e-4, 4.5e-4, 5.0e-4, 5.0e-4, 5.0e-4}, 1.0e-4 / (1.0 - 0.99), false},
         {"oneRise", {1.0e-4, 2.0e-4, 1.5e-4, 4.0e-4, 5.0e-4}, 5.0e-5 / (1.0 - 5.0e-5 / 3.5e-4), false},
         {"beforeFiveEntries", {1.0e-4, 2.0e-4, 3.0e-4, 4.0e-4, NotGivenReal}, 2.0e-4 / (1.0 - 2.0e-4 / 3.0e-4), false},
     };
@@ -985,12 +1042,18 @@ TEST_F(HeatBalanceConvergenceTest, AProfileStillFallingHoldsTheStop) {
         FillControlHistories(1.0);
         for (Int i = 1; i <= 5; ++i) {
             control.ConvergenceHistory(i) = 0.5 * kTolerance;
-            control.ProfileMismatchHistory(i) = c.floor ? c.newest : c.newest / std::pow(0.9, static_cast<Real>(i - 1));
+            control.Phase.ProfileMismatchHistory(i) =
+                c.floor ? c.newest : c.newest / std::pow(0.9, static_cast<Real>(i - 1));
         }
         control.Iteration = 20;
         control.RunWord = kMain;
-        DecideConvergence(1, 1, control, c.estimate);
-        EXPECT_EQ(control.IterationStatus, c.status) << c.label;
+        const IterationVerdict v = Decide(control, 1, 1, c.estimate ? LoadUpdate::Accelerated : LoadUpdate::Relaxed);
+        EXPECT_EQ(v.status, c.status) << c.label;
+        // Held by the profile, with the mismatch still to fall against twice the tolerance.
+        if (c.status == kIterationConverged) continue;
+        EXPECT_EQ(v.why.reason, R::ProfileStillFalling) << c.label;
+        EXPECT_DOUBLE_EQ(v.why.figure, RemainingMismatch(control.Phase.ProfileMismatchHistory)) << c.label;
+        EXPECT_DOUBLE_EQ(v.why.threshold, 2.0 * kTolerance) << c.label;
     }
     // A flat measure that would end the phase as not converging goes on
     // while the profile falls.
@@ -999,12 +1062,13 @@ TEST_F(HeatBalanceConvergenceTest, AProfileStillFallingHoldsTheStop) {
         for (Int i = 1; i <= 5; ++i) {
             control.HeatLoadHistory(i) = static_cast<Real>(i);  // no slope
             control.ConvergenceHistory(i) = 0.3;
-            control.ProfileMismatchHistory(i) = floor ? 1.0e-3 : 1.0e-3 / std::pow(0.9, static_cast<Real>(i - 1));
+            control.Phase.ProfileMismatchHistory(i) = floor ? 1.0e-3 : 1.0e-3 / std::pow(0.9, static_cast<Real>(i - 1));
         }
         control.Iteration = 20;
         control.RunWord = kMain;
-        DecideConvergence(1, 1, control, true);
-        EXPECT_EQ(control.IterationStatus, floor ? kIterationNotConverging : kIterationNotConverged) << floor;
+        const IterationVerdict v = Decide(control, 1, 1, LoadUpdate::Accelerated);
+        EXPECT_EQ(v.status, floor ? kIterationNotConverging : kIterationNotConverged) << floor;
+        EXPECT_EQ(v.why.reason, floor ? R::Stalled : R::SlopeNotMet) << floor;
     }
 }
 
@@ -1033,6 +1097,10 @@ TEST_F(HeatBalanceConvergenceTest, PreliminaryPhaseHandsOverWhenItDiverges) {
         EvaluateHeatBalanceConvergence(control, *sides);
         EXPECT_EQ(control.IterationStatus, c.before + 1 > 5 ? kIterationDiverging : kIterationNotConverged) << c.label;
         EXPECT_EQ(control.EndFlag, c.endFlag) << c.label;
+        // Handed over, the measure 0.5 against the one four iterations before, 0.2.
+        const SolveVerdict& why = control.Phase.Verdict;
+        EXPECT_EQ(why.reason == R::PreliminaryDiverging, c.endFlag == kEndFlagEndPhase) << c.label;
+        if (c.endFlag == kEndFlagEndPhase) EXPECT_DOUBLE_EQ(why.threshold, 0.2);
     }
 }
 
@@ -1055,33 +1123,33 @@ protected:
     }
     //! The cold side's step after one evaluation from the staged state,
     //! with the growth and the previous measure given.
-    Real StepAfter(Real duty, Real growth, Real previousMeasure) {
+    Real StepAfter(Real duty, Real growth, std::optional<Real> previousMeasure) {
         StageTwo(duty);
-        control.StepGrowth = growth;
-        control.GrowthMeasure = previousMeasure;
+        control.Phase.StepGrowth = growth;
+        control.Phase.GrowthMeasure = previousMeasure;
         EvaluateHeatBalanceConvergence(control, *sides);
         return Side(2).RelaxFactor;
     }
 };
 
 // Each evaluation enters the largest profile mismatch of the sides taking
-// part; a phase's first iteration starts the history afresh.
+// part; a phase starts the history afresh.
 TEST_F(AcceleratedUpdate, EntersTheLargestProfileMismatchOfTheSidesTakingPart) {
-    for (const Int iteration : {20, 0}) {
+    for (const bool starts : {false, true}) {
         StageTwo(1000.0);
-        control.ProfileMismatchHistory.fill(7.0e-4);
-        control.Iteration = iteration;
+        control.Phase.ProfileMismatchHistory.fill(7.0e-4);
+        if (starts) StartSolverPhase(control, *sides);
         Side(1).MaxVarianceQ = 2.0e-4;
         Side(2).MaxVarianceQ = 3.0e-4;
         EvaluateHeatBalanceConvergence(control, *sides);
-        EXPECT_EQ(control.ProfileMismatchHistory(1), 3.0e-4) << iteration;
-        EXPECT_EQ(control.ProfileMismatchHistory(2), iteration == 0 ? NotGivenReal : 7.0e-4) << iteration;
+        EXPECT_EQ(control.Phase.ProfileMismatchHistory(1), 3.0e-4) << starts;
+        EXPECT_EQ(control.Phase.ProfileMismatchHistory(2), starts ? NotGivenReal : 7.0e-4) << starts;
         StageTwo(1000.0);
         Side(1).MaxVarianceQ = 2.0e-4;
         Side(2).MaxVarianceQ = 3.0e-4;
         Side(2).Ifirst = 0;
         EvaluateHeatBalanceConvergence(control, *sides);
-        EXPECT_EQ(control.ProfileMismatchHistory(1), 2.0e-4) << iteration;
+        EXPECT_EQ(control.Phase.ProfileMismatchHistory(1), 2.0e-4) << starts;
     }
     // A side crossing its two-phase region enters none.
     StageTwo(1000.0);
@@ -1089,7 +1157,7 @@ TEST_F(AcceleratedUpdate, EntersTheLargestProfileMismatchOfTheSidesTakingPart) {
     Side(1).InletState.VapourFraction = 1.0;
     Side(1).OutletState.VapourFraction = 0.0;
     EvaluateHeatBalanceConvergence(control, *sides);
-    EXPECT_EQ(control.ProfileMismatchHistory(1), NotGivenReal);
+    EXPECT_EQ(control.Phase.ProfileMismatchHistory(1), NotGivenReal);
 }
 
 // A side crosses its two-phase region where it enters and leaves with
@@ -1141,26 +1209,26 @@ TEST_F(AcceleratedUpdate, IsTakenByOutletEnthalpyLoadsOfTheMainPhase) {
 // moment it did not; the load and its profile move by it towards the duty.
 TEST_F(AcceleratedUpdate, StepGrowsWhileTheMeasureFallsAndDropsBackWhenItRises) {
     // Duty 1010 W: measure 0.01.
-    const Real own = StepAfter(1010.0, 1.0, NotGivenReal);
-    EXPECT_EQ(control.StepGrowth, 1.0);
-    EXPECT_EQ(control.GrowthMeasure, control.ConvergenceHistory(1));
+    const Real own = StepAfter(1010.0, 1.0, std::nullopt);
+    EXPECT_EQ(control.Phase.StepGrowth, 1.0);
+    EXPECT_EQ(control.Phase.GrowthMeasure, control.ConvergenceHistory(1));
     ASSERT_GT(own, 0.0);
     ASSERT_LT(own * 1.5625, 0.7);
     EXPECT_DOUBLE_EQ(StepAfter(1010.0, 1.25, 0.02), own * 1.5625);
-    EXPECT_EQ(control.StepGrowth, 1.5625);
+    EXPECT_EQ(control.Phase.StepGrowth, 1.5625);
     EXPECT_DOUBLE_EQ(Side(2).RelaxFactor1, own * 1.5625);
     EXPECT_DOUBLE_EQ(Side(2).NextHeatLoad, 1000.0 + own * 1.5625 * 10.0);
     EXPECT_DOUBLE_EQ(StepAfter(1010.0, 1.25, 0.005), own);  // the measure rose
-    EXPECT_EQ(control.StepGrowth, 1.0);
+    EXPECT_EQ(control.Phase.StepGrowth, 1.0);
     EXPECT_DOUBLE_EQ(StepAfter(1010.0, 1.0e6, 0.02), 0.7);
     // A phase starts afresh.
     StageTwo(1010.0);
-    control.Iteration = 0;
-    control.StepGrowth = 100.0;
-    control.HoldReleased = 1;
+    control.Phase.StepGrowth = 100.0;
+    control.Phase.HoldReleased = true;
+    StartSolverPhase(control, *sides);
     EvaluateHeatBalanceConvergence(control, *sides);
-    EXPECT_EQ(control.StepGrowth, 1.0);
-    EXPECT_EQ(control.HoldReleased, 0);
+    EXPECT_EQ(control.Phase.StepGrowth, 1.0);
+    EXPECT_FALSE(control.Phase.HoldReleased);
 }
 
 // Of three sides, the stiff one moves its load and profile by its own
@@ -1174,24 +1242,24 @@ TEST_F(AcceleratedUpdate, AStiffSideOfThreeTakesItsOwnStep) {
         Side(k).KsimulQ = kLoadChangeByOutletEnthalpy;
         Side(k).Stiffness = k == 3 ? 59.0 : 5.0;
     }
-    control.StepGrowth = 1.25;
-    control.GrowthMeasure = 0.02;
+    control.Phase.StepGrowth = 1.25;
+    control.Phase.GrowthMeasure = 0.02;
     EvaluateHeatBalanceConvergence(control, *sides);
     EXPECT_DOUBLE_EQ(Side(1).RelaxFactor, own);
     EXPECT_DOUBLE_EQ(Side(2).RelaxFactor1, own);
-    EXPECT_DOUBLE_EQ(Side(3).RelaxFactor, kStiffStepShare / 60.0);
-    EXPECT_DOUBLE_EQ(Side(3).RelaxFactor1, kStiffStepShare / 60.0);
-    EXPECT_DOUBLE_EQ(Side(3).NextHeatLoad, 100.0 + kStiffStepShare / 60.0 * 1.0);
+    EXPECT_DOUBLE_EQ(Side(3).RelaxFactor, 1.5 / 60.0);
+    EXPECT_DOUBLE_EQ(Side(3).RelaxFactor1, 1.5 / 60.0);
+    EXPECT_DOUBLE_EQ(Side(3).NextHeatLoad, 100.0 + 1.5 / 60.0 * 1.0);
     // Under the coupled march a stiff side takes the step of the others.
     Side(3).MaxVarianceQ = 0.0;
-    control.StepGrowth = 1.25;
-    control.GrowthMeasure = 0.02;
+    control.Phase.StepGrowth = 1.25;
+    control.Phase.GrowthMeasure = 0.02;
     control.Iteration = 20;
-    control.CoupledMarch = 1;
+    control.Phase.CoupledMarch = true;
     for (Int k = 1; k <= 3; ++k) Side(k).Stiffness = k == 3 ? 59.0 : 5.0;
     EvaluateHeatBalanceConvergence(control, *sides);
     EXPECT_DOUBLE_EQ(Side(3).RelaxFactor, Side(1).RelaxFactor);
-    EXPECT_GT(Side(3).RelaxFactor, kStiffStepShare / 60.0);
+    EXPECT_GT(Side(3).RelaxFactor, 1.5 / 60.0);
 }
 
 // Under the coupled march the step moves no point's temperature further
@@ -1206,11 +1274,14 @@ TEST_F(AcceleratedUpdate, UnderTheCoupledMarchNoPointStepsFurtherThanTenKelvin) 
         Real predicted;  //!< [K]
         Real step;
     };
-    for (const Case& c : {Case{1, 1000.0, 0.01}, Case{1, 5.0, own}, Case{0, 1000.0, own}}) {
+    // Each side of the reach: a prediction of 10 K over 0.99 and 1.01 times the grown step.
+    const Real atReach = 10.0 / own;
+    for (const Case& c : {Case{1, 1000.0, 0.01}, Case{1, 5.0, own}, Case{0, 1000.0, own}, Case{1, 0.99 * atReach, own},
+                          Case{1, 1.01 * atReach, 10.0 / (1.01 * atReach)}}) {
         StageTwo(1010.0);
-        control.StepGrowth = 1.25;
-        control.GrowthMeasure = 0.02;
-        control.CoupledMarch = c.coupled;
+        control.Phase.StepGrowth = 1.25;
+        control.Phase.GrowthMeasure = 0.02;
+        control.Phase.CoupledMarch = c.coupled == 1;
         coupledMarchWork().LargestTemperatureChange = c.predicted;
         EvaluateHeatBalanceConvergence(control, *sides);
         EXPECT_DOUBLE_EQ(Side(2).RelaxFactor, c.step) << c.coupled << " " << c.predicted;
@@ -1231,10 +1302,12 @@ TEST_F(AcceleratedUpdate, OnlyThePlainRoadTakesLoadsPastTheirMaximumForNoSolutio
         control.HeatLoadHistory.fill(1000.0);
         Side(1).MaxLoadEstimate = -999.0;
         Side(2).MaxLoadEstimate = 999.0;
-        control.CoupledMarch = coupled;
+        control.Phase.CoupledMarch = coupled == 1;
         EvaluateHeatBalanceConvergence(control, *sides);
+        if (coupled == 0) EXPECT_EQ(control.Phase.Verdict.reason, R::HoldBegunStalled);
         EXPECT_EQ(control.IterationStatus, coupled == 1 ? kIterationConverged : kIterationNotConverged) << coupled;
-        EXPECT_EQ(control.HistorySelector, coupled == 1 ? kHistoryDefault : kHistoryMaximumLoad) << coupled;
+        EXPECT_EQ(control.HistorySelector, coupled == 1 ? HistoryChoice::Default : HistoryChoice::HeldAtMaximumLoads)
+            << coupled;
     }
 }
 
@@ -1272,6 +1345,17 @@ TEST_F(AcceleratedUpdate, LevelStepWhereTheRelaxedStepFallsShort) {
     EXPECT_LT(run(1005.0, 1), 1005.0);
     EXPECT_EQ(control.IterationStatus, kIterationConverging);
     EXPECT_DOUBLE_EQ(Side(2).RelaxFactor, Side(2).RelaxFactor1);
+    // Each side of kLevelStepMeasure: duties 4.9 % over the loads take the
+    // level step to a target of 1020 W, 5.1 % over do not.
+    for (const Real duty : {1049.0, 1051.0}) {
+        StageTwo(duty);
+        Side(1).LevelTarget = -1020.0;
+        Side(2).LevelTarget = 1020.0;
+        const Real swinging[] = {0.005, 0.02, 0.005, 0.02};
+        for (Int i = 1; i <= 4; ++i) control.ConvergenceHistory(i) = swinging[i - 1];
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(Side(2).NextHeatLoad == 1020.0, duty < 1050.0) << duty;
+    }
 }
 
 // A level target past a side's load bound goes half the way from the load
@@ -1293,11 +1377,12 @@ TEST_F(AcceleratedUpdate, ALevelTargetPastTheBoundGoesHalfWayToIt) {
 
 // A stalled iteration (a flat measure, status 4) with a load within 1e-3 of
 // its maximum load holds the sides at their maximum loads and goes on,
-// noting the iteration and the measure; away from the maximum, or once a
-// hold was released in the phase, it finishes as the stop test says.
+// noting the iteration and the measure; away from the maximum (a load of
+// 1000 W is within 1e-3 of 1000.9 W, not of 1001.1 W), or once a hold was
+// released in the phase, it finishes as the stop test says.
 TEST_F(AcceleratedUpdate, StallAtTheMaximumLoadHoldsTheSides) {
     const Real kMeasure = std::abs(1003.0 / 1000.0 - 1.0);  // the measure of a duty of 1003 W
-    for (const Real maximum : {1000.5, 2000.0}) {
+    for (const Real maximum : {1000.5, 1000.9, 1001.1, 2000.0}) {
         for (const Int released : {0, 1, 2}) {
             StageTwo(1003.0);
             Side(1).MaxLoadEstimate = -maximum;
@@ -1305,16 +1390,25 @@ TEST_F(AcceleratedUpdate, StallAtTheMaximumLoadHoldsTheSides) {
             control.ConvergenceHistory.fill(kMeasure);
             // 2: no hold released, but the marches coupled, which find the
             // maximum loads by themselves.
-            control.HoldReleased = released == 1 ? 1 : 0;
-            control.CoupledMarch = released == 2 ? 1 : 0;
+            control.Phase.HoldReleased = released == 1;
+            control.Phase.CoupledMarch = released == 2;
             EvaluateHeatBalanceConvergence(control, *sides);
-            const bool held = maximum == 1000.5 && released == 0;
-            EXPECT_EQ(control.HistorySelector, held ? kHistoryMaximumLoad : kHistoryDefault) << maximum << released;
+            const bool held = maximum < 1001.0 && released == 0;
+            EXPECT_EQ(control.HistorySelector, held ? HistoryChoice::HeldAtMaximumLoads : HistoryChoice::Default)
+                << maximum << released;
             EXPECT_EQ(control.IterationStatus, held ? kIterationNotConverged : kIterationNotConverging);
             EXPECT_EQ(control.EndFlag, held ? kEndFlagContinue : kEndFlagFinishing);
+            // Held, the hold began on the stall with its load at its maximum
+            // (0.5 W short of 1000.5 W), else the flat measure is the way.
+            EXPECT_EQ(control.Phase.Verdict.reason, held ? R::HoldBegunStalled : R::Stalled);
+            EXPECT_EQ(control.Phase.HoldChange.reason, held ? R::HoldBegunStalled : R::None);
             if (held) {
-                EXPECT_EQ(control.HoldIteration, 21);
-                EXPECT_DOUBLE_EQ(control.HoldMeasure, kMeasure);
+                EXPECT_EQ(control.Phase.HoldIteration, 21);
+                EXPECT_DOUBLE_EQ(control.Phase.HoldMeasure.value_or(0.0), kMeasure);
+                EXPECT_EQ(control.Phase.HoldChange.side, 1);
+                EXPECT_DOUBLE_EQ(control.Phase.HoldChange.figure, 1.0 - 1000.0 / maximum);
+                EXPECT_EQ(control.Phase.HoldChange.threshold, 1.0e-3);
+                EXPECT_EQ(control.Phase.Verdict.hold, SolveHold::Held);
             }
         }
     }
@@ -1332,8 +1426,9 @@ TEST_F(AcceleratedUpdate, AHoldBeginsFromTheOpenBalanceWhereItExceedsTheMeasure)
         const Real measure = 0.5 * std::abs(1003.0 / 1000.0 - 1.0);
         control.ConvergenceHistory.fill(measure);
         EvaluateHeatBalanceConvergence(control, *sides);
-        ASSERT_EQ(control.HistorySelector, kHistoryMaximumLoad) << coldLoad;
-        EXPECT_DOUBLE_EQ(control.HoldMeasure, coldLoad == 1000.0 ? measure : 30.0 / 1015.0) << coldLoad;
+        ASSERT_EQ(control.HistorySelector, HistoryChoice::HeldAtMaximumLoads) << coldLoad;
+        EXPECT_DOUBLE_EQ(control.Phase.HoldMeasure.value_or(0.0), coldLoad == 1000.0 ? measure : 30.0 / 1015.0)
+            << coldLoad;
     }
 }
 
@@ -1352,30 +1447,39 @@ TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) 
         Real coldLoad = 1000.0;  //!< [W] against the hot side's 1000 W
         Int coupled = 0;         //!< the marches coupled: the hold goes at once
     };
-    // Measure 0.003 with the loads balanced. With the cold load at 1030 W
-    // (and its duty too) the measure is 0.0015, a tenth of 0.05 and better,
-    // but the balance stands 30 / 1015 open: a measure fallen with the
-    // balance open is no progress.
+    // The hot side 0.003 off its duty, the cold side on it: the measure
+    // 0.0015 with the loads balanced, a tenth of 0.05 and better. With the
+    // cold load at 1030 W (and its duty too) the measure is as small, but
+    // the balance stands 30 / 1015 open: a measure fallen with the balance
+    // open is no progress.
     for (const Case& c :
          {Case{101, 0.01, true}, Case{100, 0.01, false}, Case{101, 0.05, false}, Case{101, 0.05, true, 1030.0},
-          Case{101, 0.3, false, 1030.0}, Case{10, 0.05, true, 1000.0, 1}}) {
+          // Each side of kHoldProgress: the distance 0.0015 is a tenth of 0.016 and better, not of 0.014.
+          Case{101, 0.014, true}, Case{101, 0.016, false}, Case{101, 0.3, false, 1030.0},
+          Case{10, 0.05, true, 1000.0, 1}}) {
         StageTwo(1003.0);
         Side(2).HeatLoad = Side(2).OutletVector(kVectorHeat) = c.coldLoad;
-        control.CoupledMarch = c.coupled;
+        control.Phase.CoupledMarch = c.coupled == 1;
         Side(1).MaxLoadEstimate = -1.0e5;
         Side(2).MaxLoadEstimate = 1.0e5;
-        control.HistorySelector = kHistoryMaximumLoad;
-        control.HoldIteration = 21 - c.heldFor;
-        control.HoldMeasure = c.holdMeasure;
+        control.HistorySelector = HistoryChoice::HeldAtMaximumLoads;
+        control.Phase.HoldIteration = 21 - c.heldFor;
+        control.Phase.HoldMeasure = c.holdMeasure;
         for (Int k = 1; k <= 2; ++k) Side(k).LoadBound = 1.0e5 * (k == 1 ? -1.0 : 1.0);
         EvaluateHeatBalanceConvergence(control, *sides);
-        EXPECT_EQ(control.HoldReleased, c.released ? 1 : 0) << c.heldFor << " " << c.holdMeasure << " " << c.coldLoad;
+        EXPECT_EQ(control.Phase.HoldReleased, c.released) << c.heldFor << " " << c.holdMeasure << " " << c.coldLoad;
         // A hold that progressed has its hundred iterations from here.
-        const Real distance = c.coldLoad == 1000.0 ? 0.003 : 30.0 / 1015.0;  // the balance residual beats 0.0015
+        const Real distance = c.coldLoad == 1000.0 ? 0.0015 : 30.0 / 1015.0;  // the balance residual beats 0.0015
         const bool progressed = distance < 0.1 * c.holdMeasure;
-        if (!c.released) EXPECT_EQ(control.HoldIteration, progressed ? 21 : 21 - c.heldFor) << c.heldFor;
-        EXPECT_EQ(control.HistorySelector, c.released ? kHistoryDefault : kHistoryMaximumLoad);
+        if (!c.released) EXPECT_EQ(control.Phase.HoldIteration, progressed ? 21 : 21 - c.heldFor) << c.heldFor;
+        EXPECT_EQ(control.HistorySelector, c.released ? HistoryChoice::Default : HistoryChoice::HeldAtMaximumLoads);
         EXPECT_EQ(DiffersFromNotGiven(Side(2).LoadBound), !c.released);
+        // Released through the one release, with its reason: after its window, or under the coupled march.
+        const SolveVerdict& change = control.Phase.HoldChange;
+        const SolveReason released = c.coupled == 1 ? R::HoldReleasedCoupled : R::HoldReleasedNoProgress;
+        EXPECT_EQ(change.reason, c.released ? released : R::None) << c.heldFor;
+        if (c.released && c.coupled == 0) EXPECT_EQ(change.figure, 101.0);
+        if (c.released) EXPECT_EQ(change.hold, SolveHold::Released);
     }
 }
 
@@ -1403,6 +1507,11 @@ TEST_F(AcceleratedUpdate, AStepThatRoseCapsTheGrowthOfManySides) {
                           Case{"second rise of three sides", 3, 1, 0.003, 0.4, 0.7},
                           Case{"third rise after progress", 3, 2, 0.01, 0.4, 0.7},
                           Case{"third rise after a step hardly grown", 3, 2, 0.003, 0.12, 0.7},
+                          // Each side of kGrownStep (three times 0.05) and of kCycleProgress (0.9 x 0.0033...).
+                          Case{"third rise after a step grown 3.2 times", 3, 2, 0.003, 0.16, 0.08},
+                          Case{"third rise after a step grown 2.8 times", 3, 2, 0.003, 0.14, 0.7},
+                          Case{"third rise after a rise at 0.0032", 3, 2, 0.0032, 0.4, 0.2},
+                          Case{"third rise after a rise at 0.0034", 3, 2, 0.0034, 0.4, 0.7},
                           Case{"third rise of two sides", 2, 2, 0.003, 0.4, 0.7},
                           Case{"third rise stream by stream", 3, 2, 0.003, 0.4, 0.7, kSolverMultiLayer}}) {
         StageTwo(1003.0);
@@ -1415,16 +1524,16 @@ TEST_F(AcceleratedUpdate, AStepThatRoseCapsTheGrowthOfManySides) {
         }
         // The measure of 0.003 rises from 0.002 after the step.
         control.ConvergenceHistory.fill(0.002);
-        control.GrowthMeasure = 0.002;
-        control.StepGrowth = 8.0;
-        control.LatestStep = c.rose;
-        control.StepCollapses = c.collapses;
-        control.CollapseMeasure = c.measureBefore;
+        control.Phase.GrowthMeasure = 0.002;
+        control.Phase.StepGrowth = 8.0;
+        control.Phase.LatestStep = c.rose;
+        control.Phase.StepCollapses = c.collapses;
+        control.Phase.CollapseMeasure = c.measureBefore;
         control.LayerByLayerWord = c.solverWord;
         EvaluateHeatBalanceConvergence(control, *sides);
         // The next iteration's measure falls, with the growth far past 0.7.
-        control.GrowthMeasure = 0.01;
-        control.StepGrowth = 100.0;
+        control.Phase.GrowthMeasure = 0.01;
+        control.Phase.StepGrowth = 100.0;
         EvaluateHeatBalanceConvergence(control, *sides);
         EXPECT_DOUBLE_EQ(Side(2).RelaxFactor1, c.step) << c.label;
     }
@@ -1483,7 +1592,11 @@ TEST_F(AcceleratedUpdate, ALoadFarPastItsMaximumWhereASideCondensesHoldsTheSides
                           Case{"one phase 25 % past", 800.0, false, 20, false, false},
                           Case{"condenser early", 800.0, true, 9, false, false},
                           Case{"condenser converging", 800.0, true, 20, true, false},
-                          Case{"condenser 5 % past", 950.0, true, 20, false, false}}) {
+                          Case{"condenser 5 % past", 950.0, true, 20, false, false},
+                          // Each side of kFarPastShare: the relaxed load, 1000 W and a little, 10.5 % past 905 W
+                          // and 9.3 % past 915 W.
+                          Case{"condenser 10.5 % past", 905.0, true, 20, false, true},
+                          Case{"condenser 9.3 % past", 915.0, true, 20, false, false}}) {
         StageTwo(1003.0);
         for (Int k = 1; k <= 2; ++k) Side(k).MaxLoadEstimate = k == 1 ? -c.maximum : c.maximum;
         Side(1).InletState.VapourFraction = 1.0;
@@ -1496,7 +1609,8 @@ TEST_F(AcceleratedUpdate, ALoadFarPastItsMaximumWhereASideCondensesHoldsTheSides
         const Real swinging[] = {0.03, 0.003, 0.03, 0.003};
         for (Int i = 1; i <= 4; ++i) control.ConvergenceHistory(i) = c.falling ? falling[i - 1] : swinging[i - 1];
         EvaluateHeatBalanceConvergence(control, *sides);
-        EXPECT_EQ(control.HistorySelector, c.held ? kHistoryMaximumLoad : kHistoryDefault) << c.label;
+        EXPECT_EQ(control.HistorySelector, c.held ? HistoryChoice::HeldAtMaximumLoads : HistoryChoice::Default)
+            << c.label;
     }
 }
 
@@ -1540,9 +1654,9 @@ protected:
     void HeldInTheLastPhase(Int iteration, Int holdIteration) {
         control.RunWord = kMain;
         control.PhaseFollowWord = kPhaseFollowLast;
-        control.HistorySelector = kHistoryMaximumLoad;
+        control.HistorySelector = HistoryChoice::HeldAtMaximumLoads;
         control.Iteration = iteration;
-        control.HoldIteration = holdIteration;
+        control.Phase.HoldIteration = holdIteration;
         control.EndFlag = kEndFlagContinue;
     }
 };
@@ -1559,7 +1673,7 @@ TEST_F(StripBound, EachStripIsHeldAtTheLoadThatTakesItsFlowToTheOtherInlet) {
         control.Iteration = 6;
         control.CellsPerLayerGroup = cells;
         EvaluateHeatBalanceConvergence(control, *sides);
-        ASSERT_EQ(control.HistorySelector, kHistoryMaximumLoad) << cells;
+        ASSERT_EQ(control.HistorySelector, HistoryChoice::HeldAtMaximumLoads) << cells;
         EXPECT_NEAR(Side(1).LoadBound, cells > 0 ? -20800.0 : -19000.0, 1.0e-6) << cells;
         EXPECT_NEAR(Side(2).LoadBound, cells > 0 ? 20000.0 : 19000.0, 1.0e-6) << cells;
         EXPECT_DOUBLE_EQ(Side(1).NextHeatLoad, -19000.0) << cells;
@@ -1603,6 +1717,7 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
         Real load;  //!< [W] of the cold side; the hot side's is its negative
         bool held;
         Int endFlag;
+        SolveReason reason;  //!< how it settled, or what holds it
         Int released = 0;
         Real pressureChange = 0.0;      //!< each side's outlet pressure change per iteration
         Real boundShare = 1.0;          //!< the load bound over the load
@@ -1611,25 +1726,30 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
         const Real* changes = nullptr;  //!< the pressure changes, newest first, in place of the fill
         bool onePhase = false;          //!< the vapour leaves as vapour
     };
+    constexpr Int kEnd = kEndFlagEndPhase;
+    constexpr Int kOn = kEndFlagFinishing;
     for (const Case& c :
-         {Case{"held at the end", 20800.0, true, kEndFlagEndPhase},
-          Case{"held at the end, a jump 10 ago, 20 between", 20800.0, true, kEndFlagFinishing, 0, 0.0, 1.0, 10, 20},
-          Case{"held inside, a jump 10 ago, 20 between", 19000.0, true, kEndFlagFinishing, 0, 0.0, 1.0, 10, 20},
-          Case{"held at the end, a jump 20 ago, 20 between", 20800.0, true, kEndFlagEndPhase, 0, 0.0, 1.0, 20, 20},
-          Case{"held inside, pressures settled", 19000.0, true, kEndFlagEndPhase},
-          Case{"held inside, a pressure drifting", 19000.0, true, kEndFlagFinishing, 0, 1e-5},
-          Case{"held inside, loads short of their bounds", 19000.0, true, kEndFlagFinishing, 0, 0.0, 1.001},
-          Case{"not held", 20800.0, false, kEndFlagFinishing}, Case{"released", 19000.0, false, kEndFlagEndPhase, 1},
-          Case{"held at the end, a drift jittered by a collapse", 20800.0, true, kEndFlagFinishing, 0, 0.0, 1.0, 0, 0,
-               kJittered},
-          Case{"held at the end, a pressure gathering speed", 20800.0, true, kEndFlagFinishing, 0, 0.0, 1.0, 0, 0,
-               kGathering},
-          Case{"held at the end, one phase, a drift jittered", 20800.0, true, kEndFlagEndPhase, 0, 0.0, 1.0, 0, 0,
-               kJittered, true},
-          Case{"held at the end, a drift leaving 6e-6", 20800.0, true, kEndFlagEndPhase, 0, 0.0, 1.0, 0, 0,
-               kContracting},
-          Case{"held at the end, a drift paused after a collapse", 20800.0, true, kEndFlagFinishing, 0, 0.0, 1.0, 0, 0,
-               kPaused}}) {
+         {Case{"held at the end", 20800.0, true, kEnd, R::SettledLoadsDutiesPressures},
+          Case{"held at the end, a jump 10 ago, 20 between", 20800.0, true, kOn, R::FrontMayStillMove, 0, 0.0, 1.0, 10,
+               20},
+          Case{"held inside, a jump 10 ago, 20 between", 19000.0, true, kOn, R::FrontMayStillMove, 0, 0.0, 1.0, 10, 20},
+          Case{"held at the end, a jump 20 ago, 20 between", 20800.0, true, kEnd, R::SettledLoadsDutiesPressures, 0,
+               0.0, 1.0, 20, 20},
+          Case{"held inside, pressures settled", 19000.0, true, kEnd, R::SettledLoadsDutiesPressures},
+          Case{"held inside, a pressure drifting", 19000.0, true, kOn, R::PressureStillMoves, 0, 1e-5},
+          Case{"held inside, loads short of their bounds", 19000.0, true, kOn, R::AreaRatiosStillMove, 0, 0.0, 1.001},
+          Case{"not held", 20800.0, false, kOn, R::AreaRatiosStillMove},
+          Case{"released", 19000.0, false, kEnd, R::SettledLoadsDuties, 1},
+          Case{"held at the end, a drift jittered by a collapse", 20800.0, true, kOn, R::PressureStillDrifts, 0, 0.0,
+               1.0, 0, 0, kJittered},
+          Case{"held at the end, a pressure gathering speed", 20800.0, true, kOn, R::PressureStillDrifts, 0, 0.0, 1.0,
+               0, 0, kGathering},
+          Case{"held at the end, one phase, a drift jittered", 20800.0, true, kEnd, R::SettledLoadsDuties, 0, 0.0, 1.0,
+               0, 0, kJittered, true},
+          Case{"held at the end, a drift leaving 6e-6", 20800.0, true, kEnd, R::SettledLoadsDutiesPressures, 0, 0.0,
+               1.0, 0, 0, kContracting},
+          Case{"held at the end, a drift paused after a collapse", 20800.0, true, kOn, R::PressureStillDrifts, 0, 0.0,
+               1.0, 0, 0, kPaused}}) {
         Stage({{kHotStream, -c.load, -c.load}, {kColdStream, c.load, c.load}});
         SetVapourAndLiquid();
         for (Int k = 1; k <= 2; ++k) {
@@ -1655,16 +1775,20 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
         control.AreaRatioHistory.fill(0.9);
         control.RunWord = kMain;
         control.PhaseFollowWord = kPhaseFollowLast;
-        control.HistorySelector = c.held ? kHistoryMaximumLoad : kHistoryDefault;
-        control.HoldReleased = c.released;
+        control.HistorySelector = c.held ? HistoryChoice::HeldAtMaximumLoads : HistoryChoice::Default;
+        control.Phase.HoldReleased = c.released == 1;
         control.Iteration = 50;
         control.EndFlag = kEndFlagFinishing;
         control.FinishCount = 20;
-        control.PressureJumpAt = c.jumpInterval > 0 ? 51 - c.sinceJump : 0;
-        control.PressureJumpInterval = c.jumpInterval;
+        control.Phase.PressureJumpAt = c.jumpInterval > 0 ? std::optional<Int>(51 - c.sinceJump) : std::nullopt;
+        control.Phase.PressureJumpInterval = c.jumpInterval;
         EvaluateHeatBalanceConvergence(control, *sides);
         EXPECT_EQ(control.IterationStatus, kIterationConverged) << c.label;
         EXPECT_EQ(control.EndFlag, c.endFlag) << c.label;
+        EXPECT_EQ(control.Phase.Verdict.reason, c.reason) << c.label;
+        EXPECT_EQ(control.Phase.Verdict.hold,
+                  c.held ? SolveHold::Held : (c.released == 1 ? SolveHold::Released : SolveHold::Free))
+            << c.label;
     }
 }
 
@@ -1697,6 +1821,11 @@ TEST_F(StripBound, AHoldNotesItsOutletPressuresJumps) {
                           Case{"a jump after a shorter interval", true, -2.0, 48, 20, 51, 20, 0},
                           Case{"the hold's first jump", true, 2.0, 0, 0, 51, 0, 1},
                           Case{"the hold's first jump, at its entry", true, 2.0, 0, 0, 51, 0, 0, 48},
+                          // Each side of kDriftQuiet: five iterations still is no stillness, six is.
+                          Case{"a jump five after the one before", true, -2.0, 46, 20, 51, 20, 0},
+                          Case{"a jump six after the one before", true, -2.0, 45, 20, 51, 20, -1},
+                          Case{"the hold's first jump, five after its entry", true, 2.0, 0, 0, 51, 0, 0, 46},
+                          Case{"the hold's first jump, six after its entry", true, 2.0, 0, 0, 51, 0, 1, 45},
                           Case{"a second jump one way", true, -2.0, 40, 5, 51, 11, -2, 0, -1},
                           Case{"a jump the other way", true, 2.0, 40, 5, 51, 11, 1, 0, -2},
                           Case{"a change within the tolerance", true, 0.5, 40, 5, 40, 5, 1, 0, 1},
@@ -1705,16 +1834,16 @@ TEST_F(StripBound, AHoldNotesItsOutletPressuresJumps) {
         SetVapourAndLiquid();
         for (Int k = 1; k <= 2; ++k) Side(k).MaxLoadEstimate = Side(k).LoadBound = Side(k).HeatLoad;
         HeldInTheLastPhase(50, 10);
-        if (!c.held) control.HistorySelector = kHistoryDefault;
-        control.HoldBegan = c.holdBegan;
-        control.FrontDriftJumps = c.row;
-        control.PressureJumpAt = c.jumpAt;
-        control.PressureJumpInterval = c.interval;
+        if (!c.held) control.HistorySelector = HistoryChoice::Default;
+        control.Phase.HoldBegan = c.holdBegan;
+        control.Phase.FrontDriftJumps = c.row;
+        control.Phase.PressureJumpAt = c.jumpAt > 0 ? std::optional<Int>(c.jumpAt) : std::nullopt;
+        control.Phase.PressureJumpInterval = c.interval;
         Side(1).ConvergenceP = c.change * control.ToleranceP;
         EvaluateHeatBalanceConvergence(control, *sides);
-        EXPECT_EQ(control.PressureJumpAt, c.jumpAtAfter) << c.label;
-        EXPECT_EQ(control.PressureJumpInterval, c.intervalAfter) << c.label;
-        EXPECT_EQ(control.FrontDriftJumps, c.rowAfter) << c.label;
+        EXPECT_EQ(control.Phase.PressureJumpAt.value_or(0), c.jumpAtAfter) << c.label;
+        EXPECT_EQ(control.Phase.PressureJumpInterval, c.intervalAfter) << c.label;
+        EXPECT_EQ(control.Phase.FrontDriftJumps, c.rowAfter) << c.label;
     }
 }
 
@@ -1754,12 +1883,12 @@ TEST_F(StripBound, AFrontDriftingAtAnInnerPinchGrowsTheHeldStep) {
         control.ConvergenceHistory.fill(0.0);
         control.AreaRatioHistory.fill(1.0);
         HeldInTheLastPhase(50, 10);
-        control.HoldBegan = 10;
-        control.FrontDriftJumps = c.row;
+        control.Phase.HoldBegan = 10;
+        control.Phase.FrontDriftJumps = c.row;
         // A jump five iterations ago, where jumps came 20 apart, keeps the
         // phase going.
-        control.PressureJumpAt = 46;
-        control.PressureJumpInterval = 20;
+        control.Phase.PressureJumpAt = 46;
+        control.Phase.PressureJumpInterval = 20;
         EvaluateHeatBalanceConvergence(control, *sides);
         ASSERT_NE(control.EndFlag, kEndFlagEndPhase) << c.label;
         for (Int k = 1; k <= 2; ++k) EXPECT_NEAR(Side(k).RelaxFactor1, c.step, 1e-12) << c.label << " side " << k;
@@ -1791,6 +1920,9 @@ TEST_F(StripBound, AtAnEndPinchAOneIterationCollapseOfTheHeldMarchIsNotFollowed)
     for (const Case& c : {Case{"collapse at the end", 20800.0, 20800.0, 14000.0, false, 0.0},
                           Case{"short twice at the end", 20800.0, 14000.0, 14000.0, true, 0.05},
                           Case{"short by five tolerances", 20800.0, 20800.0, 20790.0, true, 0.05},
+                          // Each side of kFallTolerances: nine tolerances short is followed, eleven is a collapse.
+                          Case{"short by nine tolerances", 20800.0, 20800.0, 20800.0 * (1.0 - 9.0e-4), true, 0.05},
+                          Case{"short by eleven tolerances", 20800.0, 20800.0, 20800.0 * (1.0 - 1.1e-3), false, 0.0},
                           Case{"collapse inside", 19000.0, 19000.0, 14000.0, true, 0.05},
                           Case{"one phase", 20800.0, 20800.0, 14000.0, true, 0.05, false}}) {
         Stage({{kHotStream, -c.load, -c.duty}, {kColdStream, c.load, c.duty}});
@@ -1815,7 +1947,7 @@ TEST_F(StripBound, AtAnEndPinchAOneIterationCollapseOfTheHeldMarchIsNotFollowed)
         control.AreaRatioHistory.fill(1.0);
         HeldInTheLastPhase(150, 100);
         EvaluateHeatBalanceConvergence(control, *sides);
-        ASSERT_EQ(control.HistorySelector, kHistoryMaximumLoad) << c.label;
+        ASSERT_EQ(control.HistorySelector, HistoryChoice::HeldAtMaximumLoads) << c.label;
         for (Int k = 1; k <= 2; ++k) {
             const SideRecord& side = Side(k);
             EXPECT_NEAR(side.RelaxFactor, c.step, 1.0e-12) << c.label << " side " << k;
@@ -1868,12 +2000,13 @@ TEST_F(StripBound, AHoldAtItsOwnMarchesWithTheBalanceOpenIsReleased) {
         }
         control.ConvergenceHistory.fill(0.0);
         HeldInTheLastPhase(20, 21 - c.heldFor);
-        control.HoldReleased = 0;
-        control.HoldMeasure = 0.119;
+        control.Phase.HoldReleased = false;
+        control.Phase.HoldMeasure = 0.119;
         EvaluateHeatBalanceConvergence(control, *sides);
-        EXPECT_EQ(control.HoldReleased, c.released ? 1 : 0) << c.label;
-        EXPECT_EQ(control.HistorySelector, c.released ? kHistoryDefault : kHistoryMaximumLoad) << c.label;
-        if (!c.released) EXPECT_EQ(control.HoldIteration, c.progresses ? 21 : 21 - c.heldFor) << c.label;
+        EXPECT_EQ(control.Phase.HoldReleased, c.released) << c.label;
+        EXPECT_EQ(control.HistorySelector, c.released ? HistoryChoice::Default : HistoryChoice::HeldAtMaximumLoads)
+            << c.label;
+        if (!c.released) EXPECT_EQ(control.Phase.HoldIteration, c.progresses ? 21 : 21 - c.heldFor) << c.label;
     }
 }
 

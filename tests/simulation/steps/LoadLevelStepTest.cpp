@@ -24,7 +24,7 @@ protected:
     // 50 kJ/kg below its inlet at dT/dh = 0.001 K kg/J (u = -50 K per unit
     // scale); cold: load 2000 W, exchanged heat 1950 W, u = +40 K.
     void SetUp() override {
-        fixtures::ResetPathTables(3);
+        fixtures::ResetPathTables(4);
         for (Int k = 1; k <= 3; ++k) InitSideRecord(m->Sides(k));
         SolverControlBlock& c = m->Control;
         c.SideCount = 2;
@@ -111,7 +111,7 @@ TEST_F(LoadLevelStepTest, ScaleFactorsAreClampedToHalfTheLoad) {
     m->Sides(1).OutletVector(kVectorHeat) = -2.0e6;
     Compute();
     const Real g1 = m->Sides(1).LevelTarget / -2000.0 - 1.0;
-    EXPECT_DOUBLE_EQ(std::abs(g1), kLargestLevelScale);
+    EXPECT_DOUBLE_EQ(std::abs(g1), 0.5);
 }
 
 // No target outside the main phase, with more than two sides, with a side
@@ -138,6 +138,36 @@ TEST_F(LoadLevelStepTest, NoTargetOutsideTwoLoadedSidesOfTheMainPhase) {
     SetUp();
     m->Points(3).PointFlowState.VapourFraction = 1.0;  // a saturated vapour has one slope
     EXPECT_FALSE(noTargets());
+}
+
+// Each side of kLevelReverseShare: the hot side's point passes 500 W with
+// its load, and a second hot point of the stack (a third sector, of the hot
+// stream) passes 95 W against it, within a fifth, or 105 W, past it: the
+// side gives back too much of its heat for one scale of its rise, and no
+// side takes a target.
+TEST_F(LoadLevelStepTest, NoTargetWhereASidePassesMoreThanAFifthOfItsHeatAgainstItsLoad) {
+    for (const Real against : {190.0, 210.0}) {
+        SetUp();
+        SectorRecord& sector = m->Sectors(3);
+        sector.Istream = 1;
+        sector.Ipoint1 = sector.Ipoint2 = 4;
+        sector.InletHT.Z_path = 0.0;
+        sector.OutletHT.Z_path = 1.0;
+        PointRecord& point = m->Points(4);
+        InitPointRecord(point);
+        point.Isector = 3;
+        point.HTC_stream = 100.0;
+        point.AreaL = 1.0;
+        point.PointFlowState.TemperatureEnthalpySlope = 0.001;
+        point.PointFlowState.SpecificEnthalpy = 50000.0;
+        m->Points(3).Iother = 4;
+        m->Points(2).HeatFlux = -1000.0;  // over a stretch of 0.5 m: 500 W with the hot load
+        m->Points(3).HeatFlux = 1000.0;
+        point.HeatFlux = against;  // 95 or 105 W against it
+        Compute();
+        EXPECT_EQ(DiffersFromNotGiven(m->Sides(1).LevelTarget), against < 200.0) << against;
+        EXPECT_EQ(DiffersFromNotGiven(m->Sides(2).LevelTarget), against < 200.0) << against;
+    }
 }
 
 }  // namespace

@@ -265,6 +265,10 @@ TEST(ComputeSectorHeatExchange, HeldWithinTheLoadBound) {
         // 0.005 W/m2 <= 0.01 W/m2: negligible when held, the whole 0.2 m2.
         {"negligible when held", 300.0, 0.005, 1.0, 0.001, 0.2},
         {"negligible without a bound", NotGivenReal, 0.005, 1.0, 0.001, 0.2},
+        // Each side of kNegligibleHeldFluxShare (0.01 W/m2 here): 0.009 W/m2
+        // is negligible; 0.011 W/m2 counts, its 1 W over it held at 100 dA.
+        {"0.009 W/m2 negligible", 300.0, 0.009, 1.0, 0.0018, 0.2},
+        {"0.011 W/m2 counted", 300.0, 0.011, 1.0, 0.0022, 20.0},
         // 0.5 W over 0.005 W/m2 is 100 m2: held at 100 dA.
         {"counted without a target load", NotGivenReal, 0.005, 1.0, 0.001, 20.0, NotGivenReal},
     };

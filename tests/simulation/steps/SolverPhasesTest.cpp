@@ -26,6 +26,7 @@
 #include "stores/run/words/OptionFlagsWords.hpp"
 #include "stores/run/words/ThermosiphonCircuitCodesWords.hpp"
 #include "stores/services/MessageLog.hpp"
+#include "stores/simulation/SimulationResults.hpp"
 #include "tests/simulation/network/NetworkStreamFixtures.hpp"
 #include "tests/simulation/steps/SideTestFixtures.hpp"
 
@@ -80,7 +81,6 @@ TEST_P(PhaseTransitions, FollowTheRequestsAndNoteUnconvergedPhases) {
     control.PhaseFollowWord = -1;
     control.Iteration = 37;
     control.EndFlag = kEndFlagEndPhase;
-    control.HistorySelector = kHistoryMaximumLoad;
     arrayModel.OptionFlags(kOptionFlagsMaxIterations) = 500;
     arrayModel.OptionFlags(kOptionFlagsSolverMode) = c.layerByLayer;
 
@@ -93,11 +93,11 @@ TEST_P(PhaseTransitions, FollowTheRequestsAndNoteUnconvergedPhases) {
     EXPECT_EQ(control.RunWord, entersTwo ? kRunWordPhaseTwo : kRunWordRating);
     EXPECT_EQ(control.IterationLimit, entersTwo ? 500 : 100);
     EXPECT_EQ((*sides)(2).AreaScale, entersTwo ? 1.0 : 5.0);
-    const bool fresh = c.next != kSolverPhaseEnd;
-    EXPECT_EQ(control.Iteration, fresh ? 0 : 37);
-    EXPECT_EQ(control.EndFlag, fresh ? kEndFlagContinue : kEndFlagEndPhase);
-    EXPECT_EQ(control.IterationStatus, fresh ? kIterationNotConverged : c.status);
-    EXPECT_EQ(control.HistorySelector, fresh ? kHistoryDefault : kHistoryMaximumLoad);
+    // The phase ended stands as it ended: the next one starts afresh itself
+    // (`StartSolverPhase`), the outcome reads the last.
+    EXPECT_EQ(control.Iteration, 37);
+    EXPECT_EQ(control.EndFlag, kEndFlagEndPhase);
+    EXPECT_EQ(control.IterationStatus, c.status);
     if (c.next == kSolverPhaseThird && c.thermosiphon == kThermosiphonIterationFollows)
         EXPECT_EQ(control.ThermosiphonOption, kThermosiphonIterationActive);
     if (c.next == kSolverPhaseThird && c.thermosiphon != kThermosiphonIterationFollows) {
@@ -129,6 +129,59 @@ const PhaseCase kPhaseCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PhaseTransitions, ::testing::ValuesIn(kPhaseCases),
                          [](const auto& info) { return info.param.label; });
+
+// A phase starts its convergence afresh at one point, whatever the phase
+// before left: its count, status, end flag and history, every word of its
+// convergence state (the hold and its release, the brakes and their
+// release, the grown step and its ceiling, the verdict), each side's load
+// bound and outlet pressure changes. The settings and the histories of the
+// measures are the run's.
+TEST(StartSolverPhase, StartsThePhasesConvergenceStateAfresh) {
+    SolverControlBlock control;
+    auto sides = std::make_unique<SideTable>();
+    control.SideCount = 2;
+    control.ToleranceQ = 1.0e-4;
+    control.Iteration = 321;
+    control.EndFlag = kEndFlagEndPhase;
+    control.IterationStatus = kIterationNotConverging;
+    control.HistorySelector = HistoryChoice::HeldAtMaximumLoads;
+    control.ConvergenceHistory.fill(0.5);
+    PhaseConvergenceState& phase = control.Phase;
+    phase.StepGrowth = 8.0;
+    phase.GrowthMeasure = phase.LatestStep = phase.StepCeiling = phase.HoldMeasure = 0.3;
+    phase.HoldIteration = phase.HoldBegan = 200;
+    phase.HoldReleased = phase.BrakesReleased = phase.CoupledMarch = true;
+    phase.PressureJumpAt = 300;
+    phase.FluxLimitCuts = phase.WallClampMoves = 7;
+    phase.FreshClamp = FreshClampMode::Done;
+    phase.ProfileMismatchHistory.fill(1.0e-3);
+    phase.Verdict = {SolveReason::Stalled, 0.5, 1.0e-4, 0, SolveHold::Held};
+    for (Int k = 1; k <= 2; ++k) {
+        (*sides)(k).LoadBound = 1000.0;
+        (*sides)(k).PressureChangeHistory.fill(1.0e-5);
+    }
+    StartSolverPhase(control, *sides);
+    EXPECT_EQ(control.Iteration, 0);
+    EXPECT_EQ(control.EndFlag, kEndFlagContinue);
+    EXPECT_EQ(control.IterationStatus, kIterationNotConverged);
+    EXPECT_EQ(control.HistorySelector, HistoryChoice::Default);
+    EXPECT_EQ(control.ToleranceQ, 1.0e-4);
+    EXPECT_EQ(control.ConvergenceHistory(5), 0.5);
+    const PhaseConvergenceState fresh;
+    EXPECT_EQ(phase.StepGrowth, fresh.StepGrowth);
+    EXPECT_FALSE(phase.GrowthMeasure || phase.LatestStep || phase.StepCeiling || phase.HoldMeasure ||
+                 phase.PressureJumpAt);
+    EXPECT_EQ(phase.HoldBegan, 0);
+    EXPECT_FALSE(phase.HoldReleased || phase.BrakesReleased || phase.CoupledMarch);
+    EXPECT_EQ(phase.FluxLimitCuts + phase.WallClampMoves, 0);
+    EXPECT_EQ(phase.FreshClamp, FreshClampMode::Off);
+    EXPECT_EQ(phase.ProfileMismatchHistory(1), NotGivenReal);
+    EXPECT_EQ(phase.Verdict, SolveVerdict{});
+    for (Int k = 1; k <= 2; ++k) {
+        EXPECT_EQ((*sides)(k).LoadBound, NotGivenReal) << k;
+        EXPECT_EQ((*sides)(k).PressureChangeHistory(1), NotGivenReal) << k;
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Outcome messages.
@@ -164,8 +217,12 @@ TEST_P(Outcome, RecordsTheStatusMessages) {
     control.IterationStatus = c.status;
     control.ConvergenceHistory(1) = c.measure;
     control.SlopeMeasure = c.slope;
+    control.Phase.Verdict = {SolveReason::SlopeNotMet, c.slope, 1.0e-4, 0, SolveHold::Free};
     ReportSolverOutcome(control, *sides, status);
     EXPECT_EQ(LoggedNumbers(), c.messages);
+    // The results carry the verdict for the host.
+    EXPECT_EQ(simulationResults().Verdict, control.Phase.Verdict);
+    EXPECT_EQ(simulationResults().SolutionNotConverged, c.status == kIterationConverged ? 0 : 1);
     EXPECT_EQ(messageLog.integerParameters(1, 1), 321);
     const Numbers& m = c.messages;
     if (m.back() == 445) {
@@ -257,7 +314,7 @@ TEST_F(Outcome, AHeldCondenserNamesItsDriftingPressure) {
         control.SideCount = 2;
         control.IterationStatus = verdict;
         control.RunWord = kRunWordPhaseTwo;
-        control.HistorySelector = kHistoryMaximumLoad;
+        control.HistorySelector = HistoryChoice::HeldAtMaximumLoads;
         for (Int k = 1; k <= 2; ++k) {
             SideRecord& side = (*sides)(k);
             side.Ifirst = k;
@@ -663,6 +720,9 @@ TEST_P(HoldPhase, GoesOnWhileAnIteratedFlowMoves) {
     HoldPhaseForThermosiphonFlows(control);
     EXPECT_EQ(control.IterationStatus, c.statusAfter);
     EXPECT_EQ(control.EndFlag, c.endFlagAfter);
+    // A phase held for its flows says so.
+    const bool held = c.statusAfter != c.status;
+    EXPECT_EQ(control.Phase.Verdict.reason, held ? SolveReason::ThermosiphonFlowsMove : SolveReason::None);
 }
 
 const HoldCase kHoldCases[] = {

@@ -278,7 +278,7 @@ TEST_F(WallFixture, HeatFluxIsNeverCutBelowWhatItsFilmPassesAcrossTheInletSpan) 
     InitSideRecord(m.Sides(3));
     control.SideCount = 3;
     for (const Case& c : cases) {
-        control.BrakesReleased = c.released;
+        control.Phase.BrakesReleased = c.released == 1;
         const Real inlets[] = {c.inlet1, c.inlet2, c.inlet3};
         for (Int k = 1; k <= 3; ++k) {
             m.Sides(k).Ifirst = k <= 2 ? 1 : 0;
