@@ -47,6 +47,12 @@ enum class SolveReason : std::int8_t {
     //! Converged in the thermosiphon iteration while a circuit's iterated
     //! flow still moves: the phase goes on, and ends at its limit unconverged.
     ThermosiphonFlowsMove = 28,
+    //! The finishing stage of a hold: a held duty the core's area does not
+    //! bear out, the heat its bound holds back still shrinking away.
+    HeldDutyNotBorneOut = 29,
+    //! Held marches that all stayed below their bounds: the hold left, the
+    //! sides free to be held again.
+    HoldLeftBelowBounds = 30,
 };
 
 //! Whether the sides were held at their maximum loads when the verdict was given.
@@ -144,6 +150,10 @@ inline constexpr std::array kSolveReasonRows = {
     SolveReasonRow{SolveReason::UserStop, "the user's stop request", "", "", SolveFigure::None},
     SolveReasonRow{SolveReason::ThermosiphonFlowsMove, "a thermosiphon circuit's flow still moving", "", "",
                    SolveFigure::None},
+    SolveReasonRow{SolveReason::HeldDutyNotBorneOut, "a held duty its area does not bear out",
+                   "held-back heat's newest shrink", "a tolerance of", SolveFigure::Share},
+    SolveReasonRow{SolveReason::HoldLeftBelowBounds, "held marches below their bounds, the hold left",
+                   "least march short of its bound", "a share of", SolveFigure::Share},
 };
 
 //! The row of a way.
@@ -159,6 +169,6 @@ constexpr bool SolveReasonRowsInOrder() {
 }
 }  // namespace detail
 static_assert(detail::SolveReasonRowsInOrder(), "row i of kSolveReasonRows is SolveReason i");
-static_assert(kSolveReasonRows.size() == static_cast<std::size_t>(SolveReason::ThermosiphonFlowsMove) + 1);
+static_assert(kSolveReasonRows.size() == static_cast<std::size_t>(SolveReason::HoldLeftBelowBounds) + 1);
 
 }  // namespace pf

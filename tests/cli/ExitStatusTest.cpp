@@ -316,9 +316,11 @@ TEST(OutputUnits, ADeckAskingForBritishUnitsIsToldTheyStaySI) {
 // case is the shipped steam condenser with one edit. Where the outcome is
 // the solver's to find (the loads and the area factor), the case is judged
 // by what its summary says: values in error give exit 1, a converged solve
-// exit 0. Steam at 25 times its flow cannot pass the core at all (its
-// unscaled drop is more than twice its inlet pressure, message 453): that
-// solve never converges, whatever the solver, and must fail the command.
+// exit 0. Steam at 15 times its flow cannot pass the core (its unscaled drop,
+// 0.90 bar, would take it below its pressure floor, message 453), and its
+// loads do not settle at 500 iterations nor at 5,000: that solve must fail
+// the command. (At 25 times its flow the solve once ended 442 on a hold
+// stuck 0.3 % below its bound; let go, it converges at its maximum.)
 enum class Expected { FromTheSummary, InError, Converged };
 
 struct RatingOutcomeCase {
@@ -332,7 +334,7 @@ const RatingOutcomeCase kRatingOutcomeCases[] = {
     {"area_factor_2", "022 0 0 0 1.0", "022 0 0 0 2.0", Expected::FromTheSummary},
     {"steam_at_30_kg_per_h", "202 1 200 1 0", "202 1 30 1 0", Expected::FromTheSummary},
     {"area_factor_5", "022 0 0 0 1.0", "022 0 0 0 5.0", Expected::FromTheSummary},
-    {"steam_the_core_cannot_pass", "202 1 200 1 0", "202 1 5000 1 0", Expected::InError},
+    {"steam_the_core_cannot_pass", "202 1 200 1 0", "202 1 3000 1 0", Expected::InError},
     {"as_shipped", "022 0 0 0 1.0", "022 0 0 0 1.0", Expected::Converged},
 };
 
@@ -364,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Decks, RatingOutcomeOfARun, ::testing::ValuesIn(kRating
 TEST(RatingOutcomeOfARun, EachRunOfADeckIsJudgedOnItsOwnSolve) {
     ScratchDirectory dir;
     const std::string shipped = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/steam-condenser.dat");
-    const std::string unconverged = fixtures::Replaced(shipped, "202 1 200 1 0", "202 1 5000 1 0");
+    const std::string unconverged = fixtures::Replaced(shipped, "202 1 200 1 0", "202 1 3000 1 0");
     const std::string deck = dir / "case.deck";
     WriteWholeFile(deck, fixtures::Replaced(unconverged, "FINISH\n", "") + shipped);
     const Result r = Pfhx({"run", deck});

@@ -480,6 +480,17 @@ inline std::string NearlyPureBoiler(double zone) {
     return Conducting({{true, 420.0, 0.5}, Mixture(false, 320.0, 0.02, kNearlyPure)}, zone);
 }
 inline std::string Partial10KAt1x() { return Partial10K(0.5); }
+// The same condenser at 1 times its UA on 2 + 2 layers 0.3 m wide (a zone
+// of 1.667 m), as once reported cycling around the tolerance (442 at 500
+// and 5,000 iterations).
+inline std::string Partial10KNarrowAt1x() {
+    CounterflowStream hot = Mixture(true, 360.0, 0.03, kGlide10);
+    CounterflowStream cold = LiquidOfCp3950(332.0, 0.25);
+    hot.layers = cold.layers = 2;
+    CounterflowOptions options = WithWallConduction(Defaults(3));
+    options.width = 0.3;
+    return CounterflowKeys({hot, cold}, 1.667, options);
+}
 inline std::string Partial10KAt3x() { return Partial10K(1.5); }
 inline std::string Partial10KAt20x() { return Partial10K(10.0); }
 inline std::string Partial50KAt1x() { return Partial50K(0.5); }
@@ -497,9 +508,22 @@ inline std::string NearlyPureBoilerAt1x() { return NearlyPureBoiler(0.5); }
 inline std::string NearlyPureBoilerAt20x() { return NearlyPureBoiler(10.0); }
 inline std::string Boiler10KAt1x() { return Boiler10K(0.5); }
 inline std::string Boiler10KAt3x() { return Boiler10K(1.5); }
+// A short core: the gas (0.9 kg/s from 360 K) heating the near-pure fluid
+// entering as liquid at 280 K (0.08 kg/s, its curve from 270 K), 0.6 m wide,
+// a zone of 87 mm: grid 3 steps it by 1 and 2 mm, its last step 1 mm. The
+// end element's conduction row was taken over 1 mm where the march weighs
+// its films over 0.5 mm, and the loads settled 1.1e-3 apart (441).
+inline std::string ShortCoreGasHeatedLiquid() {
+    Glide fluid = kNearlyPure;
+    fluid.lowest = 270.0;
+    CounterflowOptions options = WithWallConduction(Defaults(3));
+    options.width = 0.6;
+    return CounterflowKeys({{true, 360.0, 0.9}, Mixture(false, 280.0, 0.08, fluid)}, 0.087, options);
+}
 
 inline const ReferenceCase kTwoPhaseConductionCases[] = {
     {"Partial10KAt1x", Partial10KAt1x, {-2815.286761, 2815.286761}, 1.0e-4},
+    {"Partial10KNarrowAt1x", Partial10KNarrowAt1x, {-2841.957271, 2841.957271}, 1.0e-4},
     {"Partial10KAt3x", Partial10KAt3x, {-4573.603575, 4573.603575}, 1.0e-4},
     {"Partial10KAt20x", Partial10KAt20x, {-5984.112609, 5984.112609}, 1.0e-4},
     {"Partial50KAt1x", Partial50KAt1x, {-5637.417472, 5637.417472}, 1.0e-4},
@@ -513,6 +537,62 @@ inline const ReferenceCase kTwoPhaseConductionCases[] = {
     {"NearlyPureBoilerAt20x", NearlyPureBoilerAt20x, {-10902.0, 10902.0}, 1.0e-4},
     {"Boiler10KAt1x", Boiler10KAt1x, {-7513.897066, 7513.897066}, 1.0e-4},
     {"Boiler10KAt3x", Boiler10KAt3x, {-7569.999898, 7569.999898}, 1.0e-4},
+    {"ShortCoreGasHeatedLiquid", ShortCoreGasHeatedLiquid, {-5322.448675, 5322.448675}, 1.0e-4},
+};
+
+// Partial condensers limited by their coolant (2 + 2 layers, 0.3 m wide,
+// every film 150 W/(m2 K)): a vapour entering at 365 K (0.01 kg/s) cooled
+// in counterflow by a gas or a liquid from 300 K that can not take its whole
+// condensation, so that the most the streams can exchange brings the coolant
+// to the vapour's dew point, a pinch inside the core. A pure vapour (liquid
+// cp 4200 to 350 K, a 0.2 K glide, latent 400 kJ/kg, vapour cp 2000) against
+// the gas (0.0692835 kg/s, capacity 69.3 W/K) over a zone of 0.8 m, grid 2,
+// and against the liquid (0.018 kg/s) over 0.8575 m, grid 3; a 5 K-glide
+// vapour (345-350 K, latent 300 kJ/kg) against the liquid (0.012 kg/s) over
+// 1.1154 m, grid 2, with conduction along the wall. Each ended "converged"
+// at the most the streams can exchange (3,774.03, 4,091.12 and 2,820 W),
+// 4.1, 4.2 and 1.1 % above its answer, the finish of a hold at a pinch
+// inside leaving out whether the core's area bears the held duty. The
+// references (tools/solver-reference-values, from the curves as the keys
+// give them): the exact counterflow of the curves straight between their
+// points (`piecewise_counterflow`) and the conducting-wall model in
+// enthalpy form (`two_phase_conduction`); tools/partial-condenser-survey
+// rates 120 such cores.
+inline CounterflowStream CondensingVapour(const Glide& glide) {
+    CounterflowStream stream = Mixture(true, 365.0, 0.01, glide);
+    stream.layers = 2;
+    stream.filmCoefficient = 150.0;
+    return stream;
+}
+inline CounterflowStream Coolant(double flow, ModelFluid fluid) {
+    CounterflowStream stream{false, 300.0, flow, fluid};
+    stream.layers = 2;
+    stream.filmCoefficient = 150.0;
+    return stream;
+}
+inline std::string PartialCondenser(const Glide& glide, const CounterflowStream& coolant, double zone, int grid,
+                                    bool conduction) {
+    CounterflowOptions options = Defaults(grid);
+    options.wallConduction = conduction;
+    options.width = 0.3;
+    return CounterflowKeys({CondensingVapour(glide), coolant}, zone, options);
+}
+inline constexpr Glide kPureVapour{350.0, 350.2, 4.0e5, 4200.0, 2000.0, 290.0, 400.0};
+inline constexpr Glide kGlide5Vapour{345.0, 350.0, 3.0e5, 4200.0, 2000.0, 290.0, 400.0};
+inline std::string PureVapourByGas() {
+    return PartialCondenser(kPureVapour, Coolant(0.0692835, ModelFluid::Vapour), 0.8, 2, false);
+}
+inline std::string PureVapourByLiquid() {
+    return PartialCondenser(kPureVapour, Coolant(0.018, ModelFluid::Liquid), 0.8575, 3, false);
+}
+inline std::string Glide5ByLiquidConducting() {
+    return PartialCondenser(kGlide5Vapour, Coolant(0.012, ModelFluid::Liquid), 1.1154, 2, true);
+}
+
+inline const ReferenceCase kPartialCondenserCases[] = {
+    {"PureVapourByGas", PureVapourByGas, {-3623.5539, 3623.5539}, 1.0e-3},
+    {"PureVapourByLiquid", PureVapourByLiquid, {-3927.2275, 3927.2275}, 1.0e-3},
+    {"Glide5ByLiquidConducting", Glide5ByLiquidConducting, {-2790.3277, 2790.3277}, 1.0e-3},
 };
 
 }  // namespace pfhx::fixtures::solver_convergence

@@ -48,6 +48,7 @@ using fixtures::solver_convergence::Defaults;
 using fixtures::solver_convergence::kBoilingOutletCases;
 using fixtures::solver_convergence::kCrossflowClampCases;
 using fixtures::solver_convergence::kCrossflowVaryingCpCases;
+using fixtures::solver_convergence::kPartialCondenserCases;
 using fixtures::solver_convergence::kReferenceCases;
 using fixtures::solver_convergence::kStiffProfileCases;
 using fixtures::solver_convergence::kStreamSetInCases;
@@ -151,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(TwoPhaseConduction, SolverConvergenceSlow, ::testing::V
                          [](const auto& info) { return std::string(info.param.label); });
 INSTANTIATE_TEST_SUITE_P(TwoPhaseConduction, SolverConvergenceTightestSlow,
                          ::testing::ValuesIn(kTwoPhaseConductionCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(PartialCondenser, SolverConvergenceSlow, ::testing::ValuesIn(kPartialCondenserCases),
                          [](const auto& info) { return std::string(info.param.label); });
 INSTANTIATE_TEST_SUITE_P(BoilingOutlet, SolverConvergenceSlow, ::testing::ValuesIn(kBoilingOutletCases),
                          [](const auto& info) { return std::string(info.param.label); });

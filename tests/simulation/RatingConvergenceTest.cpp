@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/cli/CounterflowKeys.hpp"
@@ -201,6 +202,35 @@ TEST(SteamCondenserSlow, ConvergesToTheWaterOutletOfTheEnergyBalance) {
     // water's outlet above.
     EXPECT_GE(steamOut, 293.15);
     EXPECT_LT(steamOut, 293.15 + 0.05);
+    // Condensed within its first step, the front stands where no grid moves it.
+    EXPECT_FALSE(Has(r.out, "message 458 ")) << r.out;
+}
+
+// The steam condenser on its band of flow ratios (the steam about 1.7-1.8
+// times the water, each against its own flow), held at its maximum loads:
+// the steam condenses barely over most of the core and then within a step,
+// its front standing among the profile points where the duty does not fix
+// it, and its outlet pressure (the condensate's head) follows the grid. At
+// 1.44/0.80 times the flows the default run converges at 108.70 kPa where
+// `Conv_GridResolution` 3 converges at 102.16 kPa; at 1.77/1.00, 113.20
+// against 114.26 (grid 3) and 108.42 kPa (grid 4), the duty the same to
+// 1e-6 on each. Each converged run warns (458) that stream 1's outlet
+// pressure hangs on the grid, and gives the pressure it reports.
+TEST(SteamCondenserBandSlow, WarnsThatTheOutletPressureHangsOnTheGrid) {
+    for (const auto& [steam, water] : {std::pair{"0.0800001", "0.616444938"}, std::pair{"0.0983334", "0.770556172"}}) {
+        std::string keys = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/steam-condenser.keys");
+        keys = fixtures::Replaced(keys, "Strm_FlowRate[1] = 0.0555556", std::string("Strm_FlowRate[1] = ") + steam);
+        keys = fixtures::Replaced(keys, "Strm_FlowRate[2] = 0.770556172", std::string("Strm_FlowRate[2] = ") + water);
+        Result r;
+        const std::string written = Execute(keys, r);
+        ExpectConverged(r);
+        const std::size_t at = r.out.find("message 458 category 6:");
+        ASSERT_NE(at, std::string::npos) << steam << "\n" << r.out;
+        const std::string line = r.out.substr(at, r.out.find('\n', at) - at);
+        EXPECT_TRUE(Has(r.out, "458  Stream 1 condenses in a front")) << r.out;
+        EXPECT_NEAR(std::stod(line.substr(line.find(':') + 1)), ResultKeyValue(written, "Strm_OutletPressure[1]"), 0.01)
+            << line;
+    }
 }
 
 // ---------------------------------------------------------------------------

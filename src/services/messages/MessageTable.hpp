@@ -222,6 +222,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {455, kSeverityWarning, "DesignPressureExceeded", {8, 0, 0, 0}},
     {456, kSeverityWarning, "LayerDropsApart", {8, 8, 0, 0}},
     {457, kSeverityWarning, "DropPartUnphysical", {8, 8, 0, 0}},
+    {458, kSeverityWarning, "HeldFrontOutletPressure", {8, 0, 0, 0}},
     // Thermosiphon and kettle.
     {471, kSeverityError, "ThermosiphonFlowReduced", {11, 11, 0, 0}},
     {472, kSeverityNote, "ThermosiphonDropReset", {8, 8, 8, 8}},
@@ -833,6 +834,7 @@ inline constexpr const MessageRow& SpecifiedLoadNotReached = MessageNamed("Speci
 inline constexpr const MessageRow& DesignPressureExceeded = MessageNamed("DesignPressureExceeded");
 inline constexpr const MessageRow& LayerDropsApart = MessageNamed("LayerDropsApart");
 inline constexpr const MessageRow& DropPartUnphysical = MessageNamed("DropPartUnphysical");
+inline constexpr const MessageRow& HeldFrontOutletPressure = MessageNamed("HeldFrontOutletPressure");
 inline constexpr const MessageRow& ThermosiphonFlowReduced = MessageNamed("ThermosiphonFlowReduced");
 inline constexpr const MessageRow& ThermosiphonDropReset = MessageNamed("ThermosiphonDropReset");
 inline constexpr const MessageRow& ThermosiphonDrivingPressureLow = MessageNamed("ThermosiphonDrivingPressureLow");

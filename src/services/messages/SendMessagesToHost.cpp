@@ -110,6 +110,7 @@ constexpr NumberRange kCategoryRanges[] = {
     {876, 877, 4},
     // category 6
     {453, 455, 6},
+    {458, 458, 6},
     {474, 474, 6},
     {482, 482, 6},
     // category 7

@@ -10,6 +10,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
+#include "simulation/steps/HeldCondensingFront.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
@@ -723,6 +724,7 @@ void RunNetworkSolverWith(const SolverStepCalls& calls, SolverControlBlock& cont
     }
     if (loop.stopFlag == 1) RecordMessage(msg::StoppedByUser, status);
     calls.reportSolverOutcome(control, sides, status);
+    NoteHeldCondensingFronts(control, sides, paths, sectors, points, status);
     if (tracing) WritePointTable(1, control.PointCount, points);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "services/values/ValueGiven.hpp"
 #include "stores/run/words/IoptionWords.hpp"
@@ -266,6 +267,76 @@ bool FrontMayStillMove(const SolverControlBlock& control) {
            control.Iteration - *phase.PressureJumpAt < phase.PressureJumpInterval;
 }
 
+namespace {
+
+//! A side's heat held back by its bound (`HeldDutyNotBorneOut`) tells a trend
+//! from this many marches made in the hold, and one that shrinks by more than
+//! kHeldBackShrink times `ToleranceQ` of its load an iteration is still on
+//! its way. Measured: the partial condensers held at a maximum 1-4 % above
+//! their answers shrank theirs by 1-2 % of their loads an iteration; the
+//! right holds of the shipped decks' surveys by at most 2.5e-3 (the steam
+//! condenser with six times its area, 8 to 11 kW held back of 145 kW, its
+//! changes wavering) and 2.4e-5 (the gas cooler at its end pinch, its
+//! held-back heat within two tolerances of its load). Judged by what is
+//! still to come alone, from the fifth march of each hold, 46 of the grid
+//! survey's runs took up to 43 iterations more; so, 6 took 1 to 3 more.
+constexpr Int kLeastHeldMarches = 3;
+constexpr Real kHeldBackShrink = 10.0;
+
+//! The change still to come of a side's held-back heat from the changes of
+//! its `marches` newest held marches (at least three, at most five, newest
+//! first): `RemainingOfChanges` of those changes, the older ones it lacks
+//! taken as its oldest (no contraction seen there).
+Real HeldBackStillToCome(const SideRecord& side, Int marches) {
+    RealArray1<5> changes{FillWith, NotGivenReal};
+    for (Int i = kNewestEntry; i < kHistoryLength; ++i) {
+        const Int j = std::min(i, marches - 1);
+        changes(i) = side.HeldBackHistory(j) - side.HeldBackHistory(j + 1);
+    }
+    return RemainingOfChanges(changes);
+}
+
+//! Whether the core's area leaves a duty of the sides held at their maximum
+//! loads not borne out, with the side and its held-back heat's newest
+//! shrink as a share of its load; none where each side whose latest march
+//! its bound held back (its `HeldBackHeat`) would pass more than its bound
+//! on the profiles the hold settles. A hold entered from loads past the
+//! maximum carries their profiles in, and its march meets the bound on them
+//! while they relax: a partial condenser held at its dew-point pinch
+//! (3,774 W) had 365, 304, 249, 199 and 155 W held back over its first held
+//! iterations, its march fell below the bound at the tenth and its loads
+//! settled at 3,624 W, its exact answer, 4 % lower; it had ended converged
+//! at the bound on settled loads, duties and outlet pressures after five. A
+//! side whose held-back heat shrank over the newest iteration by more than
+//! kHeldBackShrink tolerances of its load, and less what is still to come of
+//! that shrinking (`HeldBackStillToCome`) falls short of nothing by more
+//! than `ToleranceQ` of its load, bears nothing out; nor does one held for
+//! fewer than three marches, which show no trend. A march that collapses
+//! below its bound for an iteration holds back nothing then and swings the
+//! history about its value, no trend.
+std::optional<SolveVerdict> HeldDutyNotBorneOut(const SolverControlBlock& control, const SideTable& sides) {
+    if (!SidesHeldAtMaximumLoads(control)) return std::nullopt;
+    // The marches of the hold: its bound is set at the iteration it began.
+    const Int marches = std::min(kHistoryLength, control.Iteration - control.Phase.HoldBegan);
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        const SideRecord& side = sides(k);
+        const Real heldBack = side.HeldBackHistory(kNewestEntry);
+        if (side.Ifirst == 0 || !(heldBack > 0.0)) continue;
+        const Real load = std::abs(side.HeatLoad);
+        const Real tolerance = control.ToleranceQ * load;
+        const Real shrink = side.HeldBackHistory(kPreviousEntry) - heldBack;
+        const SolveVerdict unborne{SolveReason::HeldDutyNotBorneOut,
+                                   load > 0.0 && std::isfinite(shrink) ? shrink / load : 0.0,
+                                   kHeldBackShrink * control.ToleranceQ, k};
+        if (marches < kLeastHeldMarches) return unborne;
+        if (shrink > kHeldBackShrink * tolerance && heldBack - HeldBackStillToCome(side, marches) < -tolerance)
+            return unborne;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 FinishFinding FinishingTest(const SolverControlBlock& control, const SideTable& sides) {
     const Int n = control.SideCount;
     const Real tolerance = std::max(1.0, kFinishWidening * static_cast<Real>(control.FinishCount)) * control.ToleranceQ;
@@ -334,14 +405,19 @@ FinishFinding FinishingTest(const SolverControlBlock& control, const SideTable& 
         }
     }
     const bool front = FrontMayStillMove(control);
+    // A duty held at its bound is an answer only where the core's area bears it out.
+    const std::optional<SolveVerdict> unborne =
+        (settled || settledByPressures) && !front ? HeldDutyNotBorneOut(control, sides) : std::nullopt;
     FinishFinding f;
-    f.settled = (settled || settledByPressures) && !front;
+    f.settled = (settled || settledByPressures) && !front && !unborne;
     const auto of = [](SolveReason reason, const Largest& l, Real threshold) {
         return SolveVerdict{reason, std::max(l.figure, 0.0), threshold, l.side};
     };
     if (f.settled) {
         f.why = settled ? of(SettledBy(areaRatioTells, pressuresTell), changed, tolerance)
                         : of(SolveReason::SettledLoadsDutiesPressures, changed, tolerance);
+    } else if (unborne) {
+        f.why = *unborne;
     } else if (settled || settledByPressures) {
         const PhaseConvergenceState& phase = control.Phase;
         f.why = {SolveReason::FrontMayStillMove,

@@ -78,6 +78,13 @@ constexpr Int kDriftQuiet = 5;
 //! from this many on, and the held step's base grows by kDriftStepGrowth.
 constexpr Int kDriftJumps = 2;
 constexpr Real kDriftStepGrowth = 4.0;
+//! Held marches that stay this share of their bounds below them have left
+//! them (`MarchesLeftTheirBounds`): the gas cooler held at its end pinch at
+//! 1.9/1.2 times its flows dips 6 W (1.6e-5 of its load) below its bound for
+//! twenty iterations and comes back to it; the partial condensers held at a
+//! maximum above their answers fall 1-4 % below. A share of the tolerance
+//! would let a tight tolerance's holds go at every dip.
+constexpr Real kLeftBoundShare = 1.0e-3;
 
 //! Moves entries 1 to 4 into 2 to 5 (entry 5 dropped) and writes entry 1.
 void Enter(SolverHistory& history, Real value) {
@@ -261,6 +268,39 @@ void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Rea
     }
 }
 
+//! Whether the marches of the two sides of an exchanger held at their
+//! maximum loads have left their bounds: none of the five marches of each
+//! side's history, all made in the hold, reached its bound (`HeldBackHeat`),
+//! and each side passes less than its load bound by more than
+//! kLeftBoundShare of it; the verdict then carries the least such shortfall.
+//! The hold then holds nothing, and the loads go on by the accelerated
+//! update: held, they would follow their marches down at the held step (the
+//! partial condenser held at 3,774 W whose march fell below its bound at the
+//! 28th iteration took to the 131st to its answer at 3,624 W; let go, to the
+//! 54th). With more sides, each held at its own maximum, the loads let go
+//! came back to the hold and were let go again, three times in a phase of
+//! the multi-layer example: they stay held.
+std::optional<SolveVerdict> MarchesLeftTheirBounds(const SolverControlBlock& control, const SideTable& sides) {
+    const Int n = control.SideCount;
+    if (n != 2 || control.Iteration < control.Phase.HoldBegan + kHistoryLength) return std::nullopt;
+    SolveVerdict left{SolveReason::HoldLeftBelowBounds, 1.0, kLeftBoundShare, 0};
+    for (Int k = 1; k <= n; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        for (Int i = kNewestEntry; i <= kHistoryLength; ++i)
+            if (!(side.HeldBackHistory(i) == 0.0)) return std::nullopt;
+        const Real bound = LoadBoundOf(sides, n, k);
+        if (bound == 0.0) continue;
+        const Real shortfall = 1.0 - std::abs(SideDuty(side) * side.LoadCorrection) / std::abs(bound);
+        if (!(shortfall > kLeftBoundShare)) return std::nullopt;
+        if (shortfall < left.figure) {
+            left.figure = shortfall;
+            left.side = k;
+        }
+    }
+    return left;
+}
+
 //! Whether the level step reaches no further than the relaxed step: each
 //! side's level target lies between its load and its load moved
 //! kLevelReach times the relaxed step towards its duty. The relaxed step of
@@ -369,6 +409,11 @@ Real PastItsMaximum(const SideRecord& side) {
 bool KeepOrReleaseHold(SolverControlBlock& control, SideTable& sides) {
     PhaseConvergenceState& phase = control.Phase;
     if (HoldProgresses(control, sides)) phase.HoldIteration = control.Iteration;
+    // Marches that left their bounds go on free, and may be held again.
+    if (const std::optional<SolveVerdict> left = MarchesLeftTheirBounds(control, sides)) {
+        LeaveHold(control, sides, *left);
+        return false;
+    }
     const Int heldFor = control.Iteration - phase.HoldIteration;
     if (!phase.CoupledMarch && (heldFor <= kHoldIterations || control.IterationStatus == kIterationConverged))
         return true;
@@ -578,6 +623,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         Enter(side.SideDutyHistory, SideDuty(side));
         Enter(side.SideAreaRatioHistory, side.AreaRatio);
         Enter(side.PressureChangeHistory, side.ConvergenceP);
+        Enter(side.HeldBackHistory, side.HeldBackHeat);
     }
     NotePressureJumps(control, sides, heldBefore);
     const LoadUpdate update = LoadUpdateOf(control, sides);

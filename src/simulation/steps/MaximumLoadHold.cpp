@@ -167,6 +167,13 @@ void ReleaseHold(SolverControlBlock& control, SideTable& sides, const SolveVerdi
     control.Phase.HoldChange.hold = SolveHold::Released;
 }
 
+void LeaveHold(SolverControlBlock& control, SideTable& sides, const SolveVerdict& why) {
+    control.HistorySelector = HistoryChoice::Default;
+    for (Int k = 1; k <= control.SideCount; ++k) sides(k).LoadBound = NotGivenReal;
+    control.Phase.HoldChange = why;
+    control.Phase.HoldChange.hold = HoldOf(control);
+}
+
 SolveHold HoldOf(const SolverControlBlock& control) {
     if (SidesHeldAtMaximumLoads(control)) return SolveHold::Held;
     return control.Phase.HoldReleased ? SolveHold::Released : SolveHold::Free;

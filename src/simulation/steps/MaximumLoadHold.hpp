@@ -160,6 +160,11 @@ void BeginHold(SolverControlBlock& control, const SideTable& sides, const SolveV
 //! hold change.
 void ReleaseHold(SolverControlBlock& control, SideTable& sides, const SolveVerdict& why);
 
+//! Leaves the sides' hold without releasing it (they may be held again in
+//! the phase): their marches lose their bounds, and `why` is the phase's
+//! hold change.
+void LeaveHold(SolverControlBlock& control, SideTable& sides, const SolveVerdict& why);
+
 //! The hold the verdict is given under: held, free after a released hold, or free.
 SolveHold HoldOf(const SolverControlBlock& control);
 

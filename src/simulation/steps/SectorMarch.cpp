@@ -385,9 +385,10 @@ Real StackStepShares::ConductionShift(Int first, Int second, const PointRecord& 
 namespace {
 
 // One step of the march from W to P: P's state vector from W's; the state at
-// P the step ends in.
+// P the step ends in. `heldBack` takes the heat the side's load bound held
+// back from the step (a magnitude, in the units of the state vector's heat).
 FlowState AddStepExchange(const SideRecord& side, const PointRecord& w, PointRecord& p, Real firstEndShare,
-                          Real fluxShift = 0.0) {
+                          Real fluxShift, Real& heldBack) {
     const Real m = w.PointFlowState.MassFlow;
     const Step s = StepBetween(w, p);
     const Real dA = s.dz * s.Am;
@@ -400,6 +401,7 @@ FlowState AddStepExchange(const SideRecord& side, const PointRecord& w, PointRec
     // A step held within the side's load bound exchanges at the flux its held
     // heat gives, for its effective area too.
     const Real heat = BoundedStepHeat(side, m, w.PointVector(kVectorHeat), qf * dAq);
+    heldBack += std::abs(qf * dAq - heat);
     if (heat != qf * dAq) qf = dAq != 0.0 ? heat / dAq : 0.0;
 
     Real x = dA;
@@ -425,15 +427,16 @@ FlowState AddStepExchange(const SideRecord& side, const PointRecord& w, PointRec
 
 }  // namespace
 
-void MarchSectorPoints(const SideRecord& side, const PathRecord&, SectorRecord& sector, PointTable& points,
+Real MarchSectorPoints(const SideRecord& side, const PathRecord&, SectorRecord& sector, PointTable& points,
                        StackStepShares& shares) {
+    Real heldBack = 0.0;
     // Each step starts from the record it ended at, read in place: a copy of
     // it only where the march carries its own end state on.
     const bool carried = side.MarchMode == kMarchIntegratedState;
     PointRecord work;
     const PointRecord* previous = &sector.InletHT;
     const auto step = [&](PointRecord& next, Real share, Real shift) {
-        const FlowState state = AddStepExchange(side, *previous, next, share, shift);
+        const FlowState state = AddStepExchange(side, *previous, next, share, shift, heldBack);
         previous = &next;
         if (!carried) return;
         work = next;
@@ -447,10 +450,12 @@ void MarchSectorPoints(const SideRecord& side, const PathRecord&, SectorRecord& 
              stacked ? shares.ConductionShift(previous->Ipoint, i, *previous, points(i)) : 0.0);
     }
     step(sector.OutletHT, kTrapezoidShare, 0.0);
+    return heldBack;
 }
 
 void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, PointRecord& next, Real firstEndShare) {
-    const FlowState state = AddStepExchange(side, previous, next, firstEndShare);
+    Real heldBack = 0.0;
+    const FlowState state = AddStepExchange(side, previous, next, firstEndShare, 0.0, heldBack);
     previous = next;
     if (side.MarchMode == kMarchIntegratedState) previous.PointFlowState = state;
 }

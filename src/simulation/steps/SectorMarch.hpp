@@ -37,8 +37,10 @@ class StackStepShares;
 //! carries the integrated end state on. A step between two grid points takes
 //! the `StackStepShare` of their stations (read from `shares`), the others
 //! kTrapezoidShare. The path is the one the sector belongs to; the march
-//! itself does not read it.
-void MarchSectorPoints(const SideRecord& side, const PathRecord& path, SectorRecord& sector, PointTable& points,
+//! itself does not read it. Returns the heat the side's load bound held back
+//! from the sector's steps (`BoundedStepHeat`), a magnitude in the units of
+//! the state vector's heat (W over the side's `Qscale`).
+Real MarchSectorPoints(const SideRecord& side, const PathRecord& path, SectorRecord& sector, PointTable& points,
                        StackStepShares& shares);
 
 //! The single step on its own: one step of the march from the record

@@ -40,8 +40,9 @@ void MarchSideStates(SideRecord& side, PathTable& paths, SectorTable& sectors, P
 
     PathRecord& f = paths(side.Ifirst);
     f.InletVector = side.InletVector;
+    Real heldBack = 0.0;
     if (f.KnetPath == kPathOfSectors) {
-        MarchPathStates(side, f, sectors, points, nodes, shares);
+        heldBack = MarchPathStates(side, f, sectors, points, nodes, shares);
     } else {
         f.OutletVector = f.InletVector;
         RatioBounds bounds;
@@ -52,7 +53,7 @@ void MarchSideStates(SideRecord& side, PathTable& paths, SectorTable& sectors, P
         while (q > 0) {
             steps.Take();
             PathRecord& branch = paths(q);
-            MarchPathStates(side, branch, sectors, points, nodes, shares);
+            heldBack += MarchPathStates(side, branch, sectors, points, nodes, shares);
             bounds.Take(branch.AreaRatio);
             const Int next = branch.InextPath;
             AddSixVectorChange(branch.InletVector, branch.OutletVector, f.OutletVector);
@@ -68,10 +69,12 @@ void MarchSideStates(SideRecord& side, PathTable& paths, SectorTable& sectors, P
     side.AreaRatioMin = f.AreaRatioMin;
     side.AreaRatio = f.AreaRatio;
     side.AreaRatioMax = f.AreaRatioMax;
+    side.HeldBackHeat = side.Qscale * heldBack;
 }
 
-void MarchPathStates(const SideRecord& side, PathRecord& path, SectorTable& sectors, PointTable& points,
+Real MarchPathStates(const SideRecord& side, PathRecord& path, SectorTable& sectors, PointTable& points,
                      NodeTable& nodes, StackStepShares& shares) {
+    Real heldBack = 0.0;
     RatioBounds bounds;
     ChainSteps steps("MarchPathStates", NetworkModel::MaxSectors);
     path.OutletVector = path.InletVector;
@@ -84,7 +87,7 @@ void MarchPathStates(const SideRecord& side, PathRecord& path, SectorTable& sect
         const StateVector& out = sector.OutletHT.PointVector;
         if (sector.InodeIn > 0)
             BlendSixVectors(kBlendAddScaled, in, nodes(sector.InodeIn).NodeVector, sector.FlFracNodeIn, in);
-        MarchSectorPoints(side, path, sector, points, shares);
+        heldBack += MarchSectorPoints(side, path, sector, points, shares);
         if (sector.InodeOut > 0) {
             StateVector& junction = nodes(sector.InodeOut).NodeVector;
             BlendSixVectors(kBlendAddScaled, junction, out, sector.FlFracNodeOut, junction);
@@ -105,6 +108,7 @@ void MarchPathStates(const SideRecord& side, PathRecord& path, SectorTable& sect
     path.AreaRatioMin = bounds.min;
     path.AreaRatioMax = bounds.max;
     path.AreaRatio = AreaRatioOfChange(path.InletVector, path.OutletVector);
+    return heldBack;
 }
 
 void CopySideValueToSectors(const SolverControlBlock& control, const SideRecord& side, SectorTable& sectors) {

@@ -36,7 +36,8 @@ Real AreaRatioOfChange(const StateVector& in, const StateVector& out);
 //! Marches `side` from its `InletVector` through its first path (a path of
 //! sectors) or through the branch paths of that collector path, into its
 //! `OutletVector`; the side's area-ratio minimum, ratio and maximum are those
-//! of its first path. The side's junctions start with unset vectors. The
+//! of its first path, and its `HeldBackHeat` the heat its load bound held
+//! back from its steps. The side's junctions start with unset vectors. The
 //! step shares are read from `shares`, which may serve the marches of
 //! several sides while no point's state, flux or wall temperature changes.
 void MarchSideStates(SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points, NodeTable& nodes,
@@ -47,8 +48,9 @@ void MarchSideStates(SideRecord& side, PathTable& paths, SectorTable& sectors, P
 //! into a junction adds `FlFracNodeOut` of its outlet vector to the
 //! junction's and passes on only the rest to a sector in series after it; the
 //! change over every sector is added to the path's `OutletVector`. The step
-//! shares of the side's march are read from `shares`.
-void MarchPathStates(const SideRecord& side, PathRecord& path, SectorTable& sectors, PointTable& points,
+//! shares of the side's march are read from `shares`. Returns the heat the
+//! side's load bound held back from the path's steps (see `MarchSectorPoints`).
+Real MarchPathStates(const SideRecord& side, PathRecord& path, SectorTable& sectors, PointTable& points,
                      NodeTable& nodes, StackStepShares& shares);
 
 //! Every sector 1 to the control block's `SectorCount` of the side's stream

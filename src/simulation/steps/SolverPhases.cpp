@@ -129,6 +129,7 @@ void StartSolverPhase(SolverControlBlock& control, SideTable& sides) {
         SideRecord& side = sides(k);
         side.LoadBound = NotGivenReal;
         side.PressureChangeHistory = RealArray1<5>{FillWith, NotGivenReal};
+        side.HeldBackHistory = RealArray1<5>{FillWith, NotGivenReal};
     }
 }
 

@@ -22,9 +22,14 @@ namespace pf {
 
 namespace {
 
-constexpr Real kPivotTolerance = 1e-6;           // eps of both tridiagonal systems
-constexpr Real kLeastWallTemperature_K = 1.0;    // below it an element has no wall temperature yet
-constexpr Real kLeastHalfInterval_m = 0.001;     // the length an element's conduction row is taken over
+constexpr Real kPivotTolerance = 1e-6;         // eps of both tridiagonal systems
+constexpr Real kLeastWallTemperature_K = 1.0;  // below it an element has no wall temperature yet
+// The least length an element's conduction row is taken over. The march
+// weighs an element's films over half of each step beside it, and the row
+// must take the same length or the conduction adds heat to one side's films
+// that the other's do not lose: at 1 mm, the 0.5 mm end half step of a short
+// core on grid 3 (steps of 1 and 2 mm) left its loads 1.1e-3 apart.
+constexpr Real kLeastHalfInterval_m = 0.0001;
 constexpr Real kLeastConductionStep_m = 0.0001;  // closer positions conduct nothing between them
 constexpr Real kFluxLimitFactor = 100.0;         // heat flux at most this times the side's target flux
 constexpr Real kEndTemperatureMargin_K = 1.0;    // end points: within this outside the two points' range

@@ -93,7 +93,7 @@ void SolveAxialWallConduction(const SolverControlBlock& control, PointTable& poi
 //! element before and the element after [W/K x m] (`WallElementTable` item 2
 //! over the distance; none across less than 0.1 mm, before the first or
 //! after the last) and the length they act over, the mean of the two half
-//! distances (at least 1 mm) [m]. The element's row of the conduction system
+//! distances (at least 0.1 mm) [m]. The element's row of the conduction system
 //! is -(previous / length) Tw(i - 1) + (films + (previous + next) / length)
 //! Tw(i) - (next / length) Tw(i + 1).
 struct AxialConductionTerms {

@@ -247,7 +247,7 @@ struct SolverControlBlock {
 };
 
 // ---------------------------------------------------------------------------
-// A side (192 words): one per stream; side k carries stream k.
+// A side (198 words): one per stream; side k carries stream k.
 
 //! A side's `Kfixed` when it is built from a stream, as every side is.
 inline constexpr Int kSideBuiltFromStream = 1;
@@ -351,6 +351,13 @@ struct SideRecord {
     //! five iterations of the phase, newest first; not given before a
     //! phase's first iterations
     RealArray1<5> PressureChangeHistory{FillWith, NotGivenReal};
+    //! 193 the heat the side's load bound held back from its latest march:
+    //! the steps' heat past the bound, as a magnitude [W]; 0 for a march
+    //! that stayed within its bound or had none
+    Real HeldBackHeat = 0.0;
+    //! 194-198 that heat of the latest five iterations of the phase, newest
+    //! first; not given before a phase's first iterations
+    RealArray1<5> HeldBackHistory{FillWith, NotGivenReal};
 };
 
 // ---------------------------------------------------------------------------
@@ -681,7 +688,7 @@ void InitPointRecord(PointRecord& point);
 void InitNodeRecord(NodeRecord& node);
 
 // The layout: record sizes and the word numbers of the fields.
-static_assert(sizeof(SideRecord) == 192 * sizeof(Int));
+static_assert(sizeof(SideRecord) == 198 * sizeof(Int));
 static_assert(sizeof(ReservedRecord) == 35 * sizeof(Int));
 static_assert(sizeof(PathRecord) == 102 * sizeof(Int));
 static_assert(sizeof(SectorRecord) == 355 * sizeof(Int));
@@ -689,7 +696,7 @@ static_assert(sizeof(PointRecord) == 101 * sizeof(Int));
 static_assert(sizeof(NodeRecord) == 23 * sizeof(Int));
 static_assert(sizeof(NetworkModel) ==
               sizeof(SolverControlBlock) +
-                  (30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
+                  (30 * 198 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
 
 static_assert(WordAt(offsetof(SolverControlBlock, DutyControlWord)) == 7);
 static_assert(WordAt(offsetof(SolverControlBlock, IterationLimit)) == 10);
@@ -735,6 +742,8 @@ static_assert(WordAt(offsetof(SideRecord, LoadBound)) == 185);
 static_assert(WordAt(offsetof(SideRecord, LevelTarget)) == 186);
 static_assert(WordAt(offsetof(SideRecord, Stiffness)) == 187);
 static_assert(WordAt(offsetof(SideRecord, PressureChangeHistory)) == 188);
+static_assert(WordAt(offsetof(SideRecord, HeldBackHeat)) == 193);
+static_assert(WordAt(offsetof(SideRecord, HeldBackHistory)) == 194);
 
 static_assert(WordAt(offsetof(PathRecord, NodeList)) == 5);
 static_assert(WordAt(offsetof(PathRecord, PathDirection)) == 11);

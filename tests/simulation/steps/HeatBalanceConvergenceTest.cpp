@@ -1483,6 +1483,61 @@ TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) 
     }
 }
 
+// A hold of two sides whose marches have left their bounds holds nothing:
+// the partial condenser held at its dew-point pinch (3,774 W) whose march
+// fell below its bound followed it down at the held step to its answer
+// (3,624 W) in a hundred iterations; let go, the accelerated update took it
+// there in twenty-two. Here the bounds stand at 1000 W and the sides
+// exchange 950 W: five marches made in the hold that held nothing back let
+// the loads go, to be held again should they pass their maximum. A march
+// among the five that reached its bound, duties within 1e-3 of the bounds
+// (999.5 W), four marches made in the hold, or three sides (each held at
+// its own maximum) keep the hold.
+TEST_F(AcceleratedUpdate, AHoldWhoseMarchesLeftTheirBoundsLetsTheLoadsGo) {
+    struct Case {
+        const char* label;
+        Real duty = 950.0;    //!< [W] each side's exchanged heat
+        Real heldBack = 0.0;  //!< [W] held back from the third newest march
+        Int holdBegan = 15;   //!< the call is iteration 21
+        bool threeSides = false;
+        bool letGo = false;
+    };
+    for (const Case& c : {Case{"left", 950.0, 0.0, 15, false, true}, Case{"one march at its bound", 950.0, 50.0},
+                          Case{"within 1e-3 of the bounds", 999.5}, Case{"four marches in the hold", 950.0, 0.0, 17},
+                          Case{"three sides", 950.0, 0.0, 15, true}}) {
+        StageTwo(c.duty);
+        if (c.threeSides) {
+            Stage({{kHotStream, -1000.0, -c.duty},
+                   {kColdStream, 500.0, 0.5 * c.duty},
+                   {kColdStream, 500.0, 0.5 * c.duty}});
+            for (Int k = 1; k <= 3; ++k) {
+                Side(k).Ifirst = k;
+                Side(k).KsimulQ = kLoadChangeByOutletEnthalpy;
+            }
+        }
+        for (Int k = 1; k <= control.SideCount; ++k) {
+            SideRecord& side = Side(k);
+            side.MaxLoadEstimate = side.LoadBound = side.HeatLoad;
+            side.HeldBackHeat = 0.0;
+            side.HeldBackHistory.fill(0.0);
+            side.HeldBackHistory(2) = c.heldBack;
+        }
+        control.HistorySelector = HistoryChoice::HeldAtMaximumLoads;
+        control.Phase.HoldBegan = c.holdBegan;
+        control.Phase.HoldIteration = 20;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.HistorySelector, c.letGo ? HistoryChoice::Default : HistoryChoice::HeldAtMaximumLoads)
+            << c.label;
+        EXPECT_FALSE(control.Phase.HoldReleased) << c.label;
+        EXPECT_EQ(DiffersFromNotGiven(Side(2).LoadBound), !c.letGo) << c.label;
+        if (!c.letGo) continue;
+        // The hold change says why, with the least shortfall: 50 W of 1000.
+        EXPECT_EQ(control.Phase.HoldChange.reason, SolveReason::HoldLeftBelowBounds) << c.label;
+        EXPECT_EQ(control.Phase.HoldChange.hold, SolveHold::Free) << c.label;
+        EXPECT_NEAR(control.Phase.HoldChange.figure, 0.05, 1e-12) << c.label;
+    }
+}
+
 // In the layer-by-layer phase of more than two sides, the third rise of the
 // measure (below 5 %) after a step grown past three times the relaxation
 // chosen (0.05),
@@ -1847,6 +1902,69 @@ TEST_F(StripBound, AHoldNotesItsOutletPressuresJumps) {
     }
 }
 
+// The finish of a hold whose loads, duties and outlet pressures stand
+// settled at their bounds (a pinch inside, 19000 W) asks also whether the
+// core's area bears the held duty out, by the heat the bound held back from
+// the sides' marches in the hold. A partial condenser held at its dew-point
+// pinch with the profiles of loads past the maximum, its march meeting the
+// bound on them while they relaxed (365, 304, 249, 199, 155 W held back),
+// keeps finishing, from its third held march on: its march fell below the
+// bound five iterations later and its loads to its answer, 4 % lower.
+// Held back and settled (the steam condenser with ten times its area: 56 kW
+// of 145), settling geometrically to 1000 W, shrinking by 10 W an iteration
+// (under ten tolerances of the load, 19 W), or steady but for one march that
+// collapsed below its bound, the hold ends; so it does where no march reached
+// its bound. Two marches made in the hold tell nothing yet.
+TEST_F(StripBound, AHeldDutyEndsOnlyWhereTheCoresAreaBearsItOut) {
+    static constexpr Real kShrinking[] = {155.0, 199.0, 249.0, 304.0, 365.0};
+    static constexpr Real kSettled[] = {55800.0, 55800.0, 55800.0, 55800.0, 55800.0};
+    static constexpr Real kSettling[] = {1025.0, 1050.0, 1100.0, 1200.0, 1400.0};
+    static constexpr Real kCollapsedOnce[] = {500.0, 500.0, 0.0, 500.0, 500.0};
+    static constexpr Real kNone[] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    static constexpr Real kSlowlyShrinking[] = {150.0, 160.0, 170.0, 180.0, 190.0};
+    struct Case {
+        const char* label;
+        const Real* heldBack;  //!< each side's held-back heat [W], newest (this iteration's march) first
+        Int holdBegan;         //!< the call is iteration 51
+        Int endFlag;
+    };
+    for (const Case& c :
+         {Case{"shrinking towards nothing", kShrinking, 40, kEndFlagFinishing},
+          Case{"shrinking, three marches in the hold", kShrinking, 48, kEndFlagFinishing},
+          Case{"settled", kSettled, 40, kEndFlagEndPhase}, Case{"settling to 1000 W", kSettling, 40, kEndFlagEndPhase},
+          Case{"shrinking by 10 W an iteration", kSlowlyShrinking, 40, kEndFlagEndPhase},
+          Case{"steady but for one collapse", kCollapsedOnce, 40, kEndFlagEndPhase},
+          Case{"settled, two marches in the hold", kSettled, 49, kEndFlagFinishing},
+          Case{"nothing held back, two marches in the hold", kNone, 49, kEndFlagEndPhase}}) {
+        Stage({{kHotStream, -19000.0, -19000.0}, {kColdStream, 19000.0, 19000.0}});
+        SetVapourAndLiquid();
+        for (Int k = 1; k <= 2; ++k) {
+            SideRecord& side = Side(k);
+            side.KsimulQ = kLoadChangeByOutletEnthalpy;
+            side.MaxLoadEstimate = side.LoadBound = side.HeatLoad;
+            side.SideHeatLoadHistory.fill(side.HeatLoad);
+            side.SideDutyHistory.fill(side.HeatLoad);
+            side.PressureChangeHistory.fill(0.0);
+            side.OutletState.VapourFraction = 0.0;
+            side.HeldBackHeat = c.heldBack[0];
+            for (Int i = 1; i <= 4; ++i) side.HeldBackHistory(i) = c.heldBack[i];
+        }
+        FillControlHistories(19000.0);
+        control.ConvergenceHistory.fill(0.0);
+        control.AreaRatioHistory.fill(1.0);
+        HeldInTheLastPhase(50, 10);
+        control.Phase.HoldBegan = c.holdBegan;
+        control.EndFlag = kEndFlagFinishing;
+        control.FinishCount = 20;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.IterationStatus, kIterationConverged) << c.label;
+        EXPECT_EQ(control.EndFlag, c.endFlag) << c.label;
+        // The verdict of a held duty not borne out says so.
+        EXPECT_EQ(control.Phase.Verdict.reason == SolveReason::HeldDutyNotBorneOut, c.endFlag == kEndFlagFinishing)
+            << c.label;
+    }
+}
+
 // The held step where a front drifts: the steam condenser at 1.5 times its
 // steam and 0.8 times its water, held at its steam's dew point inside the
 // core, its loads at their bounds, crawled its condensate front a grid
@@ -1935,6 +2053,8 @@ TEST_F(StripBound, AtAnEndPinchAOneIterationCollapseOfTheHeldMarchIsNotFollowed)
             side.SideHeatLoadHistory.fill(side.HeatLoad);
             side.SideDutyHistory.fill(sign * c.dutyBefore);
             side.PressureChangeHistory.fill(0.0);
+            // The hold's earlier marches reached the bound: it still holds them.
+            side.HeldBackHistory.fill(100.0);
             side.RelaxFactor1 = side.RelaxFactor = 0.05;
             side.OutletState.VapourFraction = side.InletState.VapourFraction;
         }

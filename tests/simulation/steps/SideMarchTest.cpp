@@ -43,6 +43,38 @@ protected:
     }
 };
 
+// The march hands back the heat the side's load bound held back from its
+// steps, in watts and as a magnitude: two sectors in series pass 200 and 600
+// in the units of the state vector's heat (heat scale 2: 1600 W); held at
+// 500 W, the march passes 500 W and holds back 1100 W, a hot side held at
+// -500 W as much. Without a bound, or with one against the heat's way
+// (never held), it holds back nothing.
+TEST_F(SideMarchTest, TheMarchHandsBackTheHeatItsBoundHeldBack) {
+    const struct Case {
+        Real bound;  //!< [W]
+        Real way;    //!< the sign of the fluxes
+        Real duty;   //!< [W]
+        Real heldBack;
+    } cases[] = {{500.0, 1.0, 500.0, 1100.0},
+                 {-500.0, -1.0, -500.0, 1100.0},
+                 {NotGivenReal, 1.0, 1600.0, 0.0},
+                 {-500.0, 1.0, 1600.0, 0.0}};
+    for (const Case& c : cases) {
+        NetworkModel& m = networkModel();
+        Sector(1, 1, 0.0, 2.0, 100.0 * c.way).InextSector = 2;
+        Sector(2, 1, 1.0, 3.0, 200.0 * c.way);
+        m.Paths(1).Ifirst = 1;
+        SideRecord& side = m.Sides(1);
+        side.Qscale = 2.0;
+        side.InletState.MassFlow = 1.0;
+        side.LoadBound = c.bound;
+        MarchSideStates(side, m.Paths, m.Sectors, m.Points, m.Nodes, shares);
+        const Real duty = side.Qscale * (side.OutletVector(kVectorHeat) - side.InletVector(kVectorHeat));
+        EXPECT_NEAR(duty, c.duty, 1e-9) << c.bound << " " << c.way;
+        EXPECT_NEAR(side.HeldBackHeat, c.heldBack, 1e-9) << c.bound << " " << c.way;
+    }
+}
+
 TEST_F(SideMarchTest, SeriesAndParallelSectorsOfAPath) {
     // 1 -> 2 in series, then -3: sector 3 starts again at the path inlet.
     NetworkModel& m = networkModel();

@@ -327,6 +327,40 @@ TEST_F(WallFixture, ConductionOnlyWallIsLinearAndConservesEnergy) {
     EXPECT_NE(arrayModel.WallElementTable(kWallNetHeat, 1), 10.0);  // conduction moved heat
 }
 
+// The march weighs each element's film heat over half of each step beside
+// it (the trapezoid), so the conduction must move heat between elements as
+// the same lengths weigh it, or the films of the two streams take in
+// different heats: on a short core's grid of steps of 1 and 2 mm, an end
+// element's row taken over 1 mm where its half step is 0.5 mm left the hot
+// and cold loads of a gas-heated liquid 1.1e-3 apart, settled, and the run
+// ended 441. A hot stream cooling along the wall against a cold one at
+// 300 K, with steps of 2, 1, 2, 1 and 0.5 mm: the heat the hot films give
+// the wall, weighed by the half steps, is the heat the cold films take.
+TEST_F(WallFixture, ConductionKeepsTheFilmsHeatsEqualAsTheMarchWeighsThem) {
+    arrayModel.Ioption(kIoptionLongitudinalConduction) = 1;
+    Grid({0.0, 0.002, 0.003, 0.005, 0.006, 0.0065});
+    const Int N = control.AxialPositionCount;
+    for (Int i = 1; i <= N; ++i) {
+        arrayModel.WallElementTable(kWallAxialConductance, i) = 0.05;
+        arrayModel.WallElementTable(kWallHeatLeak, i) = 0.0;
+        arrayModel.WallElementTable(kWallTemperature, i) = 350.0;
+        Stack(i, 10 + i, 1, 100.0, 1.0, 400.0 - 10.0 * static_cast<Real>(i));
+        Stack(i, 20 + i, 2, 150.0, 1.0, 300.0);
+    }
+    Solve();
+    const auto z = [&](Int i) { return arrayModel.AxialGridPositions(i); };
+    Real hot = 0.0;
+    Real cold = 0.0;
+    for (Int i = 1; i <= N; ++i) {
+        const Real half = 0.5 * ((i < N ? z(i + 1) - z(i) : 0.0) + (i > 1 ? z(i) - z(i - 1) : 0.0));
+        const Real Tw = arrayModel.WallElementTable(kWallTemperature, i);
+        hot += half * 100.0 * (m.Points(10 + i).PointFlowState.Temperature - Tw);
+        cold += half * 150.0 * (Tw - 300.0);
+    }
+    EXPECT_GT(std::abs(arrayModel.WallElementTable(kWallNetHeat, 1)), 1e-3);  // conduction moved heat
+    EXPECT_NEAR(hot, cold, 1e-9 * cold);
+}
+
 TEST_F(WallFixture, ASingularConductionSystemKeepsTheLocalBalance) {
     // No films anywhere and no conductance: every pivot is 0.
     arrayModel.Ioption(kIoptionLongitudinalConduction) = 1;
