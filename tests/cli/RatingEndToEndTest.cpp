@@ -155,11 +155,11 @@ struct CondenserLeakCase {
 };
 
 const CondenserLeakCase kCondenserLeakCases[] = {
-    {"TwoKilowattsRisingToEndB", 2000.0, 0.0},
-    {"TwoKilowattsEven", 2000.0, 1.0},
-    {"TwoKilowattsFallingToEndB", 2000.0, 2.0},
-    {"FiveKilowattsEven", 5000.0, 1.0},
-    {"TwoKilowattsOut", -2000.0, 1.0},
+    {"TwoKilowattsRisingToEndB", 2000.0, 0.0},   // most of it at the pinched end B
+    {"TwoKilowattsEven", 2000.0, 1.0},           // spread evenly
+    {"TwoKilowattsFallingToEndB", 2000.0, 2.0},  // most of it at end A
+    {"FiveKilowattsEven", 5000.0, 1.0},          // a larger leak
+    {"TwoKilowattsOut", -2000.0, 1.0},           // the wall cooled at the pinched end
 };
 
 // The condensate's load cooled to the water's inlet temperature (293.15 K)
