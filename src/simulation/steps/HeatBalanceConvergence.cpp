@@ -233,12 +233,12 @@ void StopAtBound(SideRecord& side, Real r, Real step, Real bound) {
 //! the pinched side's relaxed load, not at its own bound (the pinched
 //! side's bound less the leak): the leak warms (or cools) the wall at the
 //! pinched end, above (or below) the other side's inlet temperature, and
-//! the pinched side's march, held within its exact bound, gives some of its
-//! heat back over the last steps before its outlet in some iterations. Its
-//! load, relaxed on those marches, settles short of its bound (the steam
+//! the pinched side's march, following the wall there, ends at its exact
+//! bound in some iterations and 10 to 30 W short of it in others. Its load,
+//! relaxed on those marches, settles short of its bound (the steam
 //! condenser with a 2 kW leak, its condensate cooled to the water's inlet:
-//! some 12 W), and the other side held at its bound left the loads adding up
-//! to 2011.9 W, the balance open beyond a tolerance tighter than 8e-5. The
+//! 5 to 12 W), and the other side held at its bound left the loads adding
+//! up to 2011.9 W, the balance open beyond a tolerance tighter than 8e-5. The
 //! pinched side keeps its bound, and the other side's march its own: only
 //! the other side's relaxed load stops at the pinched side's, plus the leak.
 void HoldOppositeAnEndPinchAtTheLeak(const SolverControlBlock& control, SideTable& sides, Real r) {
