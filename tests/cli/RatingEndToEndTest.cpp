@@ -1,9 +1,11 @@
 // A rating from a key file to its result keys through `pfhx execute`, against
 // the effectiveness-NTU relations of a counterflow exchanger, and the shipped
-// two-stream example run to convergence, with and without a heat leak.
+// two-stream example run to convergence, with and without a heat leak, and
+// the shipped steam condenser with a heat leak at its end pinch.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,61 @@ TEST(ShippedExampleSlow, TwoStreamRatingTakesAHeatLeak) {
     EXPECT_LT(loads.hot, 0.0);
     EXPECT_NEAR(loads.hot + loads.cold, 2000.0, 1.0e-4 * 2000.0);
 }
+
+// The shipped steam condenser (its host keys) with a heat leak: its
+// condensate is held at an end pinch, cooled to the cooling water's inlet
+// temperature, where the leak warms (or cools) the wall. The water, held
+// opposite the pinch, takes the condensate's heat and the leak, so that the
+// loads add up to the leak within 0.2 W at every uniformity. Before, the
+// water was held at the condensate's bound plus the leak while the
+// condensate's load settled short of that bound: the loads added up to
+// 2011.9, 2006.3 and 2003.1 W with 2 kW at uniformities 0, 1 and 2, and to
+// -1994.8 W with -2 kW.
+struct CondenserLeakCase {
+    const char* label;
+    double leak;        //!< [W]
+    double uniformity;  //!< `Calc_HeatLeakUniformity`
+    friend void PrintTo(const CondenserLeakCase& c, std::ostream* os) { *os << c.label; }
+};
+
+const CondenserLeakCase kCondenserLeakCases[] = {
+    {"TwoKilowattsRisingToEndB", 2000.0, 0.0},   // most of it at the pinched end B
+    {"TwoKilowattsEven", 2000.0, 1.0},           // spread evenly
+    {"TwoKilowattsFallingToEndB", 2000.0, 2.0},  // most of it at end A
+    {"FiveKilowattsEven", 5000.0, 1.0},          // a larger leak
+    {"TwoKilowattsOut", -2000.0, 1.0},           // the wall cooled at the pinched end
+};
+
+// The condensate's load cooled to the water's inlet temperature (293.15 K)
+// on the deck's property curves, the bound its hold aims at: the water's
+// load in the run without a leak, which stands at it [W].
+constexpr double kCondensateToWaterInlet = -145164.2272;
+
+class SteamCondenserLeakSlow : public ::testing::TestWithParam<CondenserLeakCase> {};
+
+TEST_P(SteamCondenserLeakSlow, LoadsAddUpToTheLeak) {
+    const CondenserLeakCase& c = GetParam();
+    ScratchDirectory dir;
+    const std::string input = dir / "condenser.keys";
+    const std::string output = dir / "written.keys";
+    std::ostringstream keys;
+    keys << ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/steam-condenser.keys")
+         << "CallingProgram = 1\nCalc_FullOutput = 2\nCalc_HeatLeak = " << c.leak
+         << "\nCalc_HeatLeakUniformity = " << c.uniformity << "\n";
+    WriteWholeFile(input, keys.str());
+    const Result r = Pfhx({"execute", input, "-o", output});
+    ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
+    EXPECT_TRUE(Has(r.err, "Stop:  converged")) << r.err;
+    const std::string written = ReadWholeFile(output);
+    const double condensate = ResultKeyValue(written, "Strm_HeatLoad[1]");
+    const double water = ResultKeyValue(written, "Strm_HeatLoad[2]");
+    EXPECT_NEAR(condensate + water, c.leak, 0.2);
+    // The condensate stands at its pinch within the heat-load tolerance.
+    EXPECT_NEAR(condensate, kCondensateToWaterInlet, 1.0e-4 * std::abs(kCondensateToWaterInlet));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SteamCondenserLeakSlow, ::testing::ValuesIn(kCondenserLeakCases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace pfhx

@@ -218,6 +218,48 @@ bool OnOneSideOfTheHoldsEntry(const SolverControlBlock& control, Int first) {
     return control.Phase.HoldBegan < newest - 3 || control.Phase.HoldBegan >= newest;
 }
 
+//! Stops a held side's relaxed load, (1 - r) x its load plus `step` (the
+//! step r of its march's heat), at `bound` where it would pass it: the
+//! share of the march's step that reaches the bound is taken.
+void StopAtBound(SideRecord& side, Real r, Real step, Real bound) {
+    const Real g = std::clamp((bound - (1.0 - r) * side.HeatLoad) / step, 0.0, 1.0);
+    side.NextHeatLoad = (1.0 - r) * side.HeatLoad + step * g;
+    side.RelaxFactor = r * g;
+}
+
+//! Where two sides are held at an end pinch (`HoldIsAtAnEndPinch`) while a
+//! heat leak reaches them, the side opposite the pinched one (whose bound
+//! takes it to the other side's inlet temperature) is held at the leak less
+//! the pinched side's relaxed load, not at its own bound (the pinched
+//! side's bound less the leak): the leak warms (or cools) the wall at the
+//! pinched end, above (or below) the other side's inlet temperature, and
+//! the pinched side's march, following the wall there, ends at its exact
+//! bound in some iterations and 10 to 30 W short of it in others. Its load,
+//! relaxed on those marches, settles short of its bound (the steam
+//! condenser with a 2 kW leak, its condensate cooled to the water's inlet:
+//! 5 to 12 W), and the other side held at its bound left the loads adding
+//! up to 2011.9 W, the balance open beyond a tolerance tighter than 8e-5. The
+//! pinched side keeps its bound, and the other side's march its own: only
+//! the other side's relaxed load stops at the pinched side's, plus the leak.
+void HoldOppositeAnEndPinchAtTheLeak(const SolverControlBlock& control, SideTable& sides, Real r) {
+    if (control.SideCount != 2 || !DiffersFromNotGiven(control.HeatLeak) || control.HeatLeak == 0.0 ||
+        !HoldIsAtAnEndPinch(control, sides))
+        return;
+    for (Int k = 1; k <= 2; ++k) {
+        SideRecord& side = sides(k);
+        const SideRecord& pinched = sides(3 - k);
+        const Real pinchedBound = LoadBoundOf(sides, 2, 3 - k);
+        if (side.RelaxFactor1 == 0.0 || LoadBoundOf(sides, 2, k) == 0.0 || pinchedBound == 0.0 ||
+            std::abs(LoadToInletOf(pinched, side) - pinchedBound) > control.ToleranceQ * std::abs(pinchedBound))
+            continue;
+        const Real target = control.HeatLeak - pinched.NextHeatLoad;
+        const Real step = r * SideDuty(side) * side.LoadCorrection;
+        if (step != 0.0 && std::abs(side.NextHeatLoad) > std::abs(target) && side.NextHeatLoad * target > 0.0)
+            StopAtBound(side, r, step, target);
+        return;
+    }
+}
+
 //! Holds every side at its maximum load: the march of each bounded side stays
 //! within its bound, and the relaxation is not throttled by the load fraction
 //! while the balance closes. Starting from the convergence test's own step
@@ -261,11 +303,10 @@ void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Rea
         // relaxed load then stops at the bound.
         if (bound != 0.0 && step != 0.0 && std::abs(side.NextHeatLoad) > std::abs(bound) &&
             side.NextHeatLoad * bound > 0.0) {
-            const Real g = std::clamp((bound - (1.0 - r) * side.HeatLoad) / step, 0.0, 1.0);
-            side.NextHeatLoad = (1.0 - r) * side.HeatLoad + step * g;
-            side.RelaxFactor = r * g;
+            StopAtBound(side, r, step, bound);
         }
     }
+    HoldOppositeAnEndPinchAtTheLeak(control, sides, r);
 }
 
 //! Whether the marches of the two sides of an exchanger held at their
