@@ -51,6 +51,8 @@ const OutcomeRow kOutcomes[] = {
     {pf::msg::SolutionNearlyConverged.number, "the solution has not fully converged after", false},
     {pf::msg::SolutionNotConverged.number, "the solution has not converged after", false},
     {pf::msg::SolutionUnreliable.number, "the solution has not converged, and is not reliable, after", false},
+    {pf::msg::ThermosiphonFlowUnsettledAtDryOut.number,
+     "the solution has not converged, a thermosiphon flow unsettled at the edge of dry-out, after", false},
 };
 
 const OutcomeRow* FindOutcome(std::int32_t number) {
@@ -257,7 +259,8 @@ std::string ExchangerMeasures(const pfbridge::ScalarMap& scalars, const pfbridge
 
 //! Which test gave an unconverged solve's message, with its measures
 //! (message 445): "not converging" (441) is the solver's reading of the trend
-//! of its iterations, whatever the size of its measure; the others grade the
+//! of its iterations, whatever the size of its measure, 477 that of a
+//! thermosiphon flow unsettled at dry-out likewise; the others grade the
 //! larger of its convergence and slope measures (below 2 %, 2 to 10 %, above
 //! 10 %).
 std::string Grading(const OutcomeRow& outcome, const RunSeen& seen) {
@@ -267,6 +270,8 @@ std::string Grading(const OutcomeRow& outcome, const RunSeen& seen) {
                                  " %, slope measure " + Number(seen.slopePercent, 3) + " %";
     if (outcome.number == pf::msg::SolutionNotConverging.number)
         return " (judged by the trend of its iterations, whatever the size of its measures: " + measures + ")";
+    if (outcome.number == pf::msg::ThermosiphonFlowUnsettledAtDryOut.number)
+        return " (judged by its thermosiphon flow, whatever the size of its measures: " + measures + ")";
     return " (graded by the larger of its convergence and slope measures: " + measures + ")";
 }
 

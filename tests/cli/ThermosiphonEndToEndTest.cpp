@@ -256,6 +256,42 @@ TEST_P(FlowIterationEndToEndSlow, FindsTheCirculationAPlainRatingConfirms) {
 INSTANTIATE_TEST_SUITE_P(Reboilers, FlowIterationEndToEndSlow, ::testing::ValuesIn(kFlowIterationCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The reboiler with a core of 4 m and its gas held balances only where the
+// water leaves the exchanger at its dew point or beyond. Plain ratings of it
+// at given flows (the circuit checked, not iterated) put its loop's losses at
+// 0.16 of its static head at 0.08 kg/s, 0.97 at 0.1120 (the water leaving
+// 0.3 K past its dew point), 1.013 at 0.1122, 1.066 at 0.1124 and, the
+// water leaving partly liquid, 1.073 at 0.1126 (quality 0.998), 1.14 at 0.13
+// and 1.31 at 0.5 kg/s: the balance lies at about 0.1121 kg/s with the water
+// just past its dew point, where the losses climb some twenty times faster
+// with the flow than the flow's step assumes, and the flow iteration swings
+// about it (qualities 0.975 to 1) for its 500 iterations. The run ends with
+// error 477, which says so, in place of a grade that reads the values as
+// near an answer (442), the warning of dry-out (475) with it, and no value
+// overflows.
+TEST(ThermosiphonEndToEndSlow, FlowUnsettledAtDryOutEndsWithAMessageThatSaysSo) {
+    ScratchDirectory dir;
+    std::string keys = Replaced(ReboilerKeys(), "Calc_Mode = 3", "Calc_Mode = 1");
+    keys = Replaced(keys, "Exch_CoreLength = 2.03", "Exch_CoreLength = 4.03");
+    keys = Replaced(keys, "Layer_ElementLength[3] = 2.0", "Layer_ElementLength[3] = 4.0");
+    keys = Replaced(keys, "Layer_ElementLength[53] = 2.0", "Layer_ElementLength[53] = 4.0");
+    keys += "TSspec_Calc[1] = 3\nStrSpec_SimulationType[1] = 3\n";
+    ASSERT_FALSE(HasFailure());
+    WriteWholeFile(dir / "dry.keys", keys);
+    const Result r = Pfhx({"execute", dir / "dry.keys", "-o", dir / "dry.out"});
+    EXPECT_EQ(r.status, kExitErrors) << r.err << r.out;
+    EXPECT_TRUE(Has(r.out, "message 477")) << r.out;
+    EXPECT_TRUE(Has(r.out, "message 475")) << r.out;
+    EXPECT_TRUE(Has(r.out, "swings about a balance at the edge of dry-out")) << r.out;
+    for (const char* grade : {"message 441", "message 442", "message 443", "message 446"})
+        EXPECT_FALSE(Has(r.out, grade)) << grade;
+    const std::string out = ReadWholeFile(dir / "dry.out");
+    ExpectNoOverflow(out);
+    // Where it ended: near the balance, the water at the edge of dry-out.
+    EXPECT_NEAR(ResultKeyValue(out, "TSstream_FlowRate[1]"), 0.1121, 0.002);
+    EXPECT_GT(ResultKeyValue(out, "TSstream_OutletQuality[1]"), 0.95);
+}
+
 // The reboiler's core in a kettle (`Exch_Type` 4: the water boils in the
 // shell, its circuit the kettle's own, its flow iterated) with the gas flow
 // held: the rating converges, then the entrainment of the vapour leaving the

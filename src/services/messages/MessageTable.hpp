@@ -230,6 +230,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {474, kSeverityWarning, "ThermosiphonLiquidHeightLow", {11, 12, 12, 8}},
     {475, kSeverityWarning, "ThermosiphonDryOut", {0, 11, 0, 0}},
     {476, kSeverityError, "ThermosiphonNoDrivingPressure", {11, 11, 0, 0}},
+    {477, kSeverityError, "ThermosiphonFlowUnsettledAtDryOut", {0, 11, 0, 0}},
     {481, kSeverityWarning, "ThermosiphonPressuresUnbalanced", {8, 8, 0, 0}},
     {482, kSeverityUncounted, "KettleEntrainmentHigh", {0, 0, 12, 0}},
     {483, kSeverityWarning, "KettleEntrainmentNotEstimated", {0, 0, 0, 0}},
@@ -841,6 +842,8 @@ inline constexpr const MessageRow& ThermosiphonDrivingPressureLow = MessageNamed
 inline constexpr const MessageRow& ThermosiphonLiquidHeightLow = MessageNamed("ThermosiphonLiquidHeightLow");
 inline constexpr const MessageRow& ThermosiphonDryOut = MessageNamed("ThermosiphonDryOut");
 inline constexpr const MessageRow& ThermosiphonNoDrivingPressure = MessageNamed("ThermosiphonNoDrivingPressure");
+inline constexpr const MessageRow& ThermosiphonFlowUnsettledAtDryOut =
+    MessageNamed("ThermosiphonFlowUnsettledAtDryOut");
 inline constexpr const MessageRow& ThermosiphonPressuresUnbalanced = MessageNamed("ThermosiphonPressuresUnbalanced");
 inline constexpr const MessageRow& KettleEntrainmentHigh = MessageNamed("KettleEntrainmentHigh");
 inline constexpr const MessageRow& KettleEntrainmentNotEstimated = MessageNamed("KettleEntrainmentNotEstimated");

@@ -12,6 +12,7 @@
 #include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
 #include "stores/run/words/OptionFlagsWords.hpp"
@@ -261,8 +262,18 @@ void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sid
     // measures holds values that are no numbers either.
     const bool unreliable = std::isnan(measure) || std::isnan(slope) || m > kUnreliablePercent;
 
+    // An iterated thermosiphon flow swinging about a balance at the edge of
+    // dry-out is why the solution has not converged: 477 says so in place
+    // of a grade by the measures, which would read its values as near an
+    // answer.
+    const Int dryOut = control.IterationStatus == kIterationConverged ? 0 : ThermosiphonStreamUnsettledAtDryOut();
     if (control.IterationStatus == kIterationConverged) {
         RecordMessage(msg::SolutionConverged, status, iteration);
+    } else if (dryOut != 0) {
+        const ArrayModel& am = arrayModel;
+        RecordMessage(msg::ThermosiphonFlowUnsettledAtDryOut, status, iteration, dryOut, 0, 0,
+                      am.ApThx(kEndQuality, kOutletEnd, dryOut), am.Astream(kAstreamMassFlow, dryOut));
+        if (unreliable) RecordMessage(msg::SolutionUnreliable, status, iteration);
     } else if (control.IterationStatus == kIterationNotConverging) {
         RecordMessage(msg::SolutionNotConverging, status, iteration);
         if (unreliable) RecordMessage(msg::SolutionUnreliable, status, iteration);

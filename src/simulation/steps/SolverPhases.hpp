@@ -90,13 +90,14 @@ void BalanceThermosiphonSideWith(const ThermosiphonCircuitCalls& calls, SideReco
 //! The 65-character "VY1" line of a thermosiphon flow [kg/s].
 std::string ThermosiphonFlowLine(Real flow);
 
-//! Records the outcome of the solve: converged (446), not converging (441,
-//! with 444 when the measures exceed 10 %), or by the size of the remaining
-//! errors (442, 443, 444) with the measures (445); a warning per side ended
-//! on a pressure limit (452, 453); and the sides whose outlet pressure had not
-//! settled (451). Hands the last phase's verdict to the results
-//! (`SimulationResults::Verdict`). Changes no other state than the
-//! message log.
+//! Records the outcome of the solve: converged (446), an iterated
+//! thermosiphon flow unsettled at the edge of dry-out (477, with 444 when
+//! the measures exceed 10 %), not converging (441, with 444 likewise), or by
+//! the size of the remaining errors (442, 443, 444) with the measures (445);
+//! a warning per side ended on a pressure limit (452, 453); and the sides
+//! whose outlet pressure had not settled (451). Hands the last phase's
+//! verdict to the results (`SimulationResults::Verdict`). Changes no other
+//! state than the message log.
 void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sides, RunStatus& status);
 
 //! A solver step that does nothing; no step of the solver calls it.

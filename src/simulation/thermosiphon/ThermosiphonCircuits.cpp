@@ -418,6 +418,22 @@ void BalanceThermosiphonCircuit(Int circuit, Int mode, const RealArray1<4>& part
     }
 }
 
+namespace {
+
+//! Whether the circuit's last balance found its loop's losses within
+//! kSettledFlowShare of its static head (a ratio not yet taken, not given,
+//! or no number is no balance).
+bool FlowSettled(const CircuitState& cs) { return std::abs(std::log(cs.PressureRatio)) <= kSettledFlowShare; }
+
+//! Whether the stream leaves the exchanger nearly dry or left it at its dew
+//! point within the last kDryOutWatch balances.
+bool LeftDry(Int stream, const CircuitState& cs) {
+    const bool dryLately = cs.LastDewPointBalance > 0 && cs.BalanceCount - cs.LastDewPointBalance < kDryOutWatch;
+    return arrayModel.ApThx(kEndQuality, kOutletEnd, stream) >= kNearlyDryQuality || dryLately;
+}
+
+}  // namespace
+
 //! The end-of-run check of an iterated flow: its loop's losses against its
 //! static head (the pressure errors of the ends are nothing here: the
 //! balance sets the stream's ends from its pipes), and a stream that leaves
@@ -428,19 +444,27 @@ void FinishIteratedFlow(Int stream, const CircuitState& cs, RunStatus& status) {
     if (!(std::abs(cs.PressureRatio - 1.0) <= kLoopBalanceShare))
         RecordMessage(msg::ThermosiphonPressuresUnbalanced, status, stream, 0, 0, 0, (cs.PressureRatio - 1.0) * head,
                       head);
-    const Real quality = am.ApThx(kEndQuality, kOutletEnd, stream);
-    const bool dryLately = cs.LastDewPointBalance > 0 && cs.BalanceCount - cs.LastDewPointBalance < kDryOutWatch;
-    if (quality >= kNearlyDryQuality || dryLately)
-        RecordMessage(msg::ThermosiphonDryOut, status, stream, 0, 0, 0, quality, am.Astream(kAstreamMassFlow, stream));
+    if (LeftDry(stream, cs))
+        RecordMessage(msg::ThermosiphonDryOut, status, stream, 0, 0, 0, am.ApThx(kEndQuality, kOutletEnd, stream),
+                      am.Astream(kAstreamMassFlow, stream));
 }
 
 bool ThermosiphonFlowsSettled() {
     for (Int c = 1; c <= ThermosiphonCircuitCount(); ++c) {
         if (ThermosiphonCircuitStream(c) == 0 || CircuitOption(c) != kCircuitFlowFollows) continue;
-        // A ratio not yet taken (not given) or no number is no balance.
-        if (!(std::abs(std::log(circuitWorkArea.Circuits(c).PressureRatio)) <= kSettledFlowShare)) return false;
+        if (!FlowSettled(circuitWorkArea.Circuits(c))) return false;
     }
     return true;
+}
+
+Int ThermosiphonStreamUnsettledAtDryOut() {
+    for (Int c = 1; c <= ThermosiphonCircuitCount(); ++c) {
+        const Int s = ThermosiphonCircuitStream(c);
+        if (s == 0 || CircuitOption(c) != kCircuitFlowFollows) continue;
+        const CircuitState& cs = circuitWorkArea.Circuits(c);
+        if (!FlowSettled(cs) && LeftDry(s, cs)) return s;
+    }
+    return 0;
 }
 
 void FinishThermosiphonStream(Int stream, const RealArray1<4>& parts, RunStatus& status) {

@@ -72,6 +72,12 @@ void BalanceThermosiphonCircuit(Int circuit, Int mode, const RealArray1<4>& part
 //! until then the flow moves on, and the thermosiphon phase with it.
 bool ThermosiphonFlowsSettled();
 
+//! The first stream whose iterated flow has not settled (as above) while it
+//! leaves the exchanger nearly dry or left it at its dew point lately: its
+//! circuit balances at the edge of dry-out, where its flow swings about the
+//! balance. 0 where there is none.
+Int ThermosiphonStreamUnsettledAtDryOut();
+
 //! For an exchanger of two streams, one value per stream from its circuit.
 void ComputeTwoStreamCircuitResult(RealArray1<2>& result);
 

@@ -266,6 +266,85 @@ TEST_F(Outcome, AMeasureThatIsNoNumberIsUnreliable) {
     }
 }
 
+// An iterated thermosiphon flow unsettled at the edge of dry-out (its loop
+// more than 1e-7 of its head from balance, its stream leaving at a quality
+// of 0.95 or more) is why the solution has not converged: 477, an error,
+// names the stream, its quality and flow in place of the grade by the
+// measures (442 would read the values as near an answer), 444 still where
+// the measures exceed 10 %. A settled flow, a wet outlet or a converged
+// solution leave the outcome as it was.
+struct DryOutOutcomeCase {
+    std::string label;
+    Int status;
+    Real ratio;
+    Real quality;
+    Real measure;
+    Numbers messages;
+};
+
+void PrintTo(const DryOutOutcomeCase& c, std::ostream* os) { *os << c.label; }
+
+class DryOutOutcome : public ::testing::TestWithParam<DryOutOutcomeCase> {
+protected:
+    void SetUp() override {
+        ClearMessageLog(status);
+        ClearArrayModel();
+        ClearCircuitWorkArea();
+        ArrayModel& am = arrayModel;
+        am.Ioption(kIoptionThermosiphonStreamCount) = 1;
+        am.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, 1) = 2;
+        am.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, 1) = kCircuitFlowFollows;
+        am.Istream(kIstreamType, 2) = kThermosiphonStream;
+        am.Astream(kAstreamMassFlow, 2) = 0.1129;
+        control.ToleranceQ = control.ToleranceP = 1.0e-4;
+        control.Iteration = 500;
+        control.SideCount = 2;
+        for (Int k = 1; k <= 2; ++k) {
+            (*sides)(k).Istream = k;
+            (*sides)(k).ConvergenceP = 0.0;
+        }
+    }
+    void TearDown() override {
+        ClearMessageLog(status);
+        ClearArrayModel();
+        ClearCircuitWorkArea();
+    }
+    RunStatus status{};
+    SolverControlBlock control;
+    std::unique_ptr<SideTable> sides = std::make_unique<SideTable>();
+};
+
+TEST_P(DryOutOutcome, SaysSoInPlaceOfTheGrade) {
+    const DryOutOutcomeCase& c = GetParam();
+    circuitWorkArea.Circuits(1).PressureRatio = c.ratio;
+    arrayModel.ApThx(kEndQuality, kOutletEnd, 2) = c.quality;
+    control.IterationStatus = c.status;
+    control.ConvergenceHistory(1) = c.measure;
+    control.SlopeMeasure = 0.0;
+    ReportSolverOutcome(control, *sides, status);
+    EXPECT_EQ(LoggedNumbers(), c.messages);
+    EXPECT_EQ(simulationResults().SolutionNotConverged, c.status == kIterationConverged ? 0 : 1);
+    if (c.messages.front() != 477) return;
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 500);
+    EXPECT_EQ(messageLog.integerParameters(2, 1), 2);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 1), c.quality);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(2, 1), 0.1129);
+    EXPECT_EQ(status(kRunErrors), c.measure > 0.1 ? 2 : 1);
+}
+
+const DryOutOutcomeCase kDryOutOutcomeCases[] = {
+    {"UnsettledAtDryOut", kIterationConverging, 1.0 + 3.5e-5, 0.994, 0.002, {477, 445}},
+    {"UnsettledAtTheDewPoint", kIterationNotConverged, 1.0 - 2.0e-7, 1.0, 0.002, {477, 445}},
+    {"NotConvergingAtDryOut", kIterationNotConverging, 1.0 + 3.5e-5, 0.95, 0.002, {477, 445}},
+    {"UnreliableAtDryOut", kIterationNotConverged, 1.0 + 3.5e-5, 0.994, 0.2, {477, 444, 445}},
+    {"SettledAtDryOut", kIterationConverging, 1.0 + 5.0e-8, 0.994, 0.002, {442, 445}},
+    {"UnsettledWet", kIterationConverging, 1.0 + 3.5e-5, 0.94, 0.002, {442, 445}},
+    {"ConvergedAtDryOut", kIterationConverged, 1.0 + 3.5e-5, 0.994, 0.0, {446}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DryOutOutcome, ::testing::ValuesIn(kDryOutOutcomeCases),
+                         [](const auto& info) { return info.param.label; });
+
 // The pressure warnings per side, and 451 naming the side with the largest
 // unsettled outlet pressure with that side's own percentage.
 TEST_F(Outcome, PressureWarningsNameTheirSides) {

@@ -399,6 +399,31 @@ TEST_F(Circuits, FlowsSettleWhenTheirLoopsBalancedWithinATenMillionth) {
     EXPECT_TRUE(ThermosiphonFlowsSettled());
 }
 
+// A flow is unsettled at dry-out while its loop is more than 1e-7 of its
+// head from balance and its stream leaves at a quality of 0.95 or more, or
+// reached its dew point within the last 50 balances; a circuit whose flow
+// is not iterated is never named.
+TEST_F(Circuits, AFlowUnsettledAtDryOutNamesItsStream) {
+    HeadLossCircuit(kCircuitFlowFollows, 0.0, 0.0);
+    Start();
+    auto named = [&](Real ratio, Real quality) {
+        State().PressureRatio = ratio;
+        arrayModel.ApThx(kEndQuality, kOutletEnd, kStream) = quality;
+        return ThermosiphonStreamUnsettledAtDryOut();
+    };
+    EXPECT_EQ(named(1.0 + 2.0e-7, 0.95), kStream);
+    EXPECT_EQ(named(1.0 - 2.0e-7, 1.0), kStream);
+    EXPECT_EQ(named(1.0 + 0.9e-7, 0.99), 0);
+    EXPECT_EQ(named(1.0 + 2.0e-7, 0.94), 0);
+    State().BalanceCount = 60;
+    State().LastDewPointBalance = 11;
+    EXPECT_EQ(named(1.0 + 2.0e-7, 0.5), kStream);
+    State().LastDewPointBalance = 10;
+    EXPECT_EQ(named(1.0 + 2.0e-7, 0.5), 0);
+    arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, kCircuit) = kCircuitCheckOnly;
+    EXPECT_EQ(named(1.0 + 2.0e-7, 1.0), 0);
+}
+
 // The end of an iterated flow: its loop's losses against its static head
 // (481 beyond 1 %), and a stream leaving at the edge of dry-out (475: an
 // outlet quality of 0.95 or more, or one that reached the dew point within
