@@ -340,8 +340,9 @@ std::string DesignExchanger(int streams, int orientation, const FinFactors& fin,
                             const std::string& further = "");
 
 //! The same exchanger with a fin of `kind` in place of the table fin.
-std::string DesignExchanger(int streams, CorrelatedFin kind, const std::string& further = "") {
-    std::string k = DesignExchanger(streams, 3, {0.0, 0.0}, {}, further);
+std::string DesignExchanger(int streams, CorrelatedFin kind, const std::string& further = "",
+                            const DesignLimits& limits = {}) {
+    std::string k = DesignExchanger(streams, 3, {0.0, 0.0}, limits, further);
     // The table's rows and the fin's kind.
     std::string out;
     std::istringstream lines(k);
@@ -621,9 +622,34 @@ std::vector<RateBackCase> RedistributedLowPressureCases() {
     return cases;
 }
 
+//! A duty whose one core stands just over its stack limit. A gas at 10 bar
+//! (2.2269 kg/s, 303.26 to 183.96 K, 25 kPa) against a gas at 1.108 bar
+//! (2.049193101 kg/s, 176.76 to 294.71 K, 20 % of its pressure allowed) and
+//! a cold liquid (0.081387 kg/s, cp 4000, 217.32 to 290.94 K, 50 kPa) on the
+//! wavy fin with banking priority 2, at most 0.409 m deep: 1.2 % below the
+//! 0.414 m of the one core it takes without the limit. The width, free and
+//! below its limit, is bound by the stack, which leaves the whole layers
+//! over it by their rounding; before, every core at 2 to 40 in parallel
+//! was as deep as the one alone (0.414 to 0.421 m), only narrower, and the
+//! later ones, their drops unused, grew wider and deeper (0.65 m at 40): no
+//! design, error 372. Now the cores in parallel widen until their layers
+//! fit: two of 0.400 m claim their drops and rate within.
+std::vector<RateBackCase> StackLimitCases() {
+    return {{"three streams, a stack limit 1.2 % below one core's depth",
+             ColdBox(DesignExchanger(3, CorrelatedFin::kWavy, "Design_BankingPriority = 2\n", {6.0, 1.2, 0.409}),
+                     {{true, true, 2.2269, 303.26, 183.96, 1e6, 2.5e4},
+                      {false, true, 2.049193101, 176.76, 294.71, 1.108e5, 22160.0},
+                      {false, false, 0.081387, 217.32, 290.94, 1e6, 5e4, 4000.0}},
+                     3),
+             false,
+             {{"Exch_StackHeight", 0.0, 0.409}, {"Exch_NumParallel", 2.0, 2.0}},
+             0.02}};
+}
+
 std::vector<RateBackCase> RateBackCases() {
     std::vector<RateBackCase> cases = BalancedShareCases();
     for (RateBackCase& c : RedistributedLowPressureCases()) cases.push_back(std::move(c));
+    for (RateBackCase& c : StackLimitCases()) cases.push_back(std::move(c));
     // A gas at 5 bar cooled from 400 to 304 K by one warmed from 300 to 396 K
     // (96 kW, a 4 K approach), 20 kPa allowed: a core of about 4.7 m.
     cases.push_back({"two-stream gas",

@@ -21,6 +21,10 @@ constexpr Real kLayerWidthShare = 0.999;
 // The width is widened for a stack too high only while below this share of
 // the largest width.
 constexpr Real kWidthRoomShare = 0.99;
+// The most widenings of a stack too high within one count of the layers, and
+// the share past a stream's step of whole layers that a widening takes it.
+constexpr Int kMostWidenings = 8;
+constexpr Real kPastTheStep = 1.0e-9;
 // Hot and cold head layer totals closer than this count as balanced.
 constexpr Real kBalancedLayers = 0.1;
 // Double banking of every stream of a side once its share reaches this.
@@ -197,8 +201,9 @@ void CombineLinkedStreamValues(Int streamCount, const LayerStackSpec& stack, con
     }
 
     const LayerPass pass{count, n, fixing.layerSet, fixing.hotCold, fixing.layersFixed, w, freeHot, freeCold};
-    for (Int round = 1; round <= 2; ++round) {
+    for (Int round = 1; round <= kMostWidenings + 1; ++round) {
         CountLayers(pass, W, out.streamLayers, state);
+        const Real counted = W;
 
         // The stack of one exchanger; with the width free, the width the
         // layers take from each stream's own (unbalanced) requirement.
@@ -217,9 +222,32 @@ void CombineLinkedStreamValues(Int streamCount, const LayerStackSpec& stack, con
             if (widthFree) W = std::min(std::max(W, totalWidth(s) / (out.streamLayers(s) * n)), Wmax);
         }
 
-        // A stack too high once: widen in proportion, and count again.
-        if (!(widthFree && round == 1 && out.stackHeight > maxStack && W < kWidthRoomShare * Wmax)) break;
-        W = std::min(W * out.stackHeight / maxStack, Wmax);
+        // A stack too high: widen in proportion, and count again. Once, for
+        // a single exchanger. In parallel, until the whole layers fit, each
+        // time at least to where a layer of some stream goes: bound by the
+        // stack (X / Hmax), the width leaves the stack over by the rounding
+        // of its whole layers, up to a layer of each stream, and each
+        // exchanger in parallel as deep as one alone, only narrower, so that
+        // more of them never brought it within its limit; and a widening in
+        // proportion to the stack's excess, from the width the layers just
+        // hold, moved no count.
+        const bool parallel = n > 1.0;
+        const Int widenings = parallel ? kMostWidenings : 1;
+        if (!(widthFree && round <= widenings && out.stackHeight > maxStack && W < kWidthRoomShare * Wmax)) break;
+        if (!parallel) {
+            W = std::min(W * out.stackHeight / maxStack, Wmax);
+            continue;
+        }
+        // The nearest width past the counted one at which a free head's own
+        // requirement takes a layer fewer (a count the balance raised has
+        // its step below it).
+        Real layerGoes = Wmax;
+        for (Int s = 1; s <= count; ++s) {
+            if (!IsHead(fixing.layerSet, s) || fixing.layersFixed(s) != 0 || out.streamLayers(s) <= 1.0) continue;
+            const Real step = w(s) * kLayerWidthShare / (n * (out.streamLayers(s) - 1.0));
+            if (step > counted) layerGoes = std::min(layerGoes, step);
+        }
+        W = std::min(std::max(counted * out.stackHeight / maxStack, layerGoes * (1.0 + kPastTheStep)), Wmax);
     }
     out.balanceState = state;
 }

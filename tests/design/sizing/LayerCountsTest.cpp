@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "design/sizing/LayerCounts.hpp"
 #include "stores/ResetStore.hpp"
@@ -210,6 +211,50 @@ TEST(CombineLinkedStreamValues, FreeWidthFromTheCrossSectionAndItsLimits) {
     d.Run();
     EXPECT_NEAR(d.W, 0.1, 1e-12);
     EXPECT_DOUBLE_EQ(d.layers(1), 20.0);
+}
+
+// Two exchangers in parallel whose width, free and below its limit, is bound
+// by the stack (a cross-section ratio of 20 would make them deeper still):
+// X / Hmax leaves the whole layers over the stack limit by their rounding.
+// Each exchanger was as deep as one alone, only narrower, so that no number
+// in parallel brought it within; one widening in proportion to the excess,
+// from the width the layers just hold, moved no count. The width now goes on
+// until the layers fit, each stream's layers still holding its requirement.
+TEST(CombineLinkedStreamValues, InParallelAStackOverByItsWholeLayersWidensUntilItFits) {
+    struct Case {
+        Real hot, cold, side;  // each stream's width requirement [m]
+        Real limit;            // the stack limit [m]
+    };
+    // Over before by 1 to 9 mm, a layer of 6 mm or two (34 layers in 0.2 m).
+    // The last one's hot layers are raised by the balance to half the cold
+    // ones: a widening to where its own requirement would take a layer fewer
+    // lies below the width and moves nothing.
+    const Case cases[] = {{2.0, 3.0, 0.88, 0.20}, {2.37, 4.06, 0.59, 0.20}, {2.74, 3.0, 2.33, 0.20},
+                          {2.0, 3.0, 0.59, 0.15}, {2.0, 3.0, 0.30, 0.10},   {2.0, 8.3, 1.75, 0.20}};
+    for (const Case& k : cases) {
+        LayerCase c;
+        c.n = 2.0;
+        c.widthFixed = 0;
+        c.ratio = 20.0;
+        c.W = 0.0;
+        c.limits(kSizeLimitStackHeight) = k.limit;
+        c.Add(kHot, k.hot);
+        c.Add(kCold, k.cold);
+        c.Add(kCold, k.side);
+        c.Run();
+        const std::string label = std::to_string(k.side) + " " + std::to_string(k.limit);
+        // Within the limit, and no wider than the rounding asks: the stack
+        // within a layer of each stream of it.
+        EXPECT_LE(c.stack, k.limit) << label;
+        EXPECT_GT(c.stack, k.limit - 3.0 * (0.005 + c.t)) << label;
+        EXPECT_LT(c.W, 0.99 * (c.limits(kSizeLimitWidth) - 2.0 * c.bar)) << label;
+        Real layers = 0.0;
+        for (Int s = 1; s <= c.streams; ++s) {
+            EXPECT_GE(c.layers(s) * c.n * c.W, c.totalWidth(s) * 0.999) << label << " stream " << s;
+            layers += c.layers(s);
+        }
+        EXPECT_NEAR(c.stack, layers * (0.005 + c.t) + 2.0 * c.cap - c.t, 1e-12) << label;
+    }
 }
 
 TEST(CombineLinkedStreamValues, HotAndColdTotalsEndWithinAFactorOfTwo) {
