@@ -336,6 +336,68 @@ TEST(MultiLayerExampleSlow, ConvergesWithItsReturnStreamsPinched) {
     EXPECT_LE(std::abs(sum), 0.1) << sum << " kW";
 }
 
+// The multi-layer example at flow changes whose layer-by-layer phase holds
+// its return streams at their maximum loads, at `Conv_ToleranceQ` 1e-8: the
+// feed gas's march passes some 4e-5 of its load more than the held marches
+// take (their bounds hold the rest back), and that excess, corrected evenly
+// over the cold class, was cut off at the held sides' bounds: the loads
+// stood that far from their balance and the runs ended 441. The excess now
+// falls on the cold sides not at their bounds (the refrigerant, where only
+// the return gas is held) or, where every cold side is held, the feed gas's
+// load comes down to what they take. Each converges, its loads in balance,
+// within 1e-4 of the feed gas's load of the same run at the default
+// tolerance (the literals: that run before this change, whose balance the
+// default left 3.5e-5 and 9e-7 open).
+struct HeldMultiLayerCase {
+    const char* name;
+    const char* feed;      //!< line 202 of stream 1 (kg/h)
+    const char* returned;  //!< line 202 of stream 2
+    const char* vapour;    //!< line 202 of stream 3
+    double feedLoad_W;     //!< stream 1's load at the default tolerance
+    bool vapourHeld;       //!< stream 3 also leaves at the feed's inlet
+};
+
+const HeldMultiLayerCase kHeldMultiLayerCases[] = {
+    // 1.951/0.717/0.599 times the flows: both cold streams held.
+    {"BothReturnsHeld", "202 1 23412 1 1", "202 2 5019 1 1", "202 3 2995 1 1", -439890.18, true},
+    // 1.921/0.792/1.703 times: the return gas held, the refrigerant free.
+    {"ReturnGasHeld", "202 1 23052 1 1", "202 2 5544 1 1", "202 3 8515 1 1", -734466.88, false},
+};
+
+class HeldMultiLayerSlow : public ::testing::TestWithParam<HeldMultiLayerCase> {};
+
+TEST_P(HeldMultiLayerSlow, ConvergesAtTheTightestToleranceWithItsBalanceClosed) {
+    const HeldMultiLayerCase& c = GetParam();
+    ScratchDirectory dir;
+    std::string deck = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/multi-stream-rating.dat");
+    deck = fixtures::Replaced(deck, "202 1 12000 1 1", c.feed);
+    deck = fixtures::Replaced(deck, "202 2 7000 1 1", c.returned);
+    deck = fixtures::Replaced(deck, "202 3 5000 1 1", c.vapour);
+    const std::string path = dir / "case.dat";
+    WriteWholeFile(path, deck);
+    const std::string input = dir / "case.keys";
+    ASSERT_EQ(Pfhx({"import", path, "-o", input}).status, kExitCompleted);
+    WriteWholeFile(input, ReadWholeFile(input) + "Conv_ToleranceQ = 1e-8\n");
+    Result r;
+    const std::string keys = Execute(ReadWholeFile(input), r);
+    ExpectConverged(r);
+    const double feed = ResultKeyValue(keys, "Strm_HeatLoad[1]");
+    const double sum = feed + ResultKeyValue(keys, "Strm_HeatLoad[2]") + ResultKeyValue(keys, "Strm_HeatLoad[3]");
+    EXPECT_LE(std::abs(sum), 1.0e-7 * std::abs(feed)) << sum << " W";
+    EXPECT_NEAR(feed, c.feedLoad_W, 1.0e-4 * std::abs(c.feedLoad_W));
+    // Held: the return streams leave at the feed gas's inlet, 35 deg C.
+    const double feedIn = ResultKeyValue(keys, "Strm_InletTemperature[1]");
+    EXPECT_NEAR(ResultKeyValue(keys, "Strm_OutletTemperature[2]"), feedIn, 0.01);
+    const double vapourOut = ResultKeyValue(keys, "Strm_OutletTemperature[3]");
+    if (c.vapourHeld)
+        EXPECT_NEAR(vapourOut, feedIn, 0.01);
+    else
+        EXPECT_LT(vapourOut, feedIn - 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldMultiLayerSlow, ::testing::ValuesIn(kHeldMultiLayerCases),
+                         [](const ::testing::TestParamInfo<HeldMultiLayerCase>& info) { return info.param.name; });
+
 // The steam condenser example with five to ten times its heat transfer area
 // (line 022): held at the end pinch, the steam condensed and cooled to the
 // water's inlet (145.16 kW), its held march collapses for one iteration where

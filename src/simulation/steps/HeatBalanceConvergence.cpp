@@ -174,18 +174,57 @@ bool PressureWithinTolerance(const SolverControlBlock& control, const SideRecord
 //! class's duty is then corrected by its own factor (`LoadCorrection`) to the
 //! balanced duties, the mean of the two classes' magnitudes less and plus half
 //! the heat leak, so that the loads can meet the heat balance of the stop test.
+//!
+//! Held at their maximum loads, the sides whose marches reached their bounds
+//! (they held heat back, `HeldBackHeat`) drop the heat the other class's
+//! marches pass them beyond their bounds. Where a class's correction raises
+//! it, its sides at their bounds cannot take their part of the rise: they
+//! keep their duties, and the rise falls on the class's other sides; a class
+//! whose every side stands at its bound is not raised, and the other class is
+//! corrected down to it. Spread evenly over the class, the bounded sides'
+//! part was cut off at their bounds (`HoldAtMaximumLoads`), and the loads
+//! stood that far from their balance for good: up to 4e-5 of the load in the
+//! multi-layer example with its return streams held at the feed's inlet
+//! temperature, which a tolerance of 1e-8 never closed.
 void BalanceClassDuties(const SolverControlBlock& control, SideTable& sides, Real r) {
     const Int n = control.SideCount;
     if (n <= 2) return;
     const ClassSums duties = SumByClass(sides, n, SideDuty);
     if (!(duties.hot < 0.0 && duties.cold > 0.0)) return;
     const Real mean = 0.5 * (duties.cold - duties.hot);
-    const Real hotFactor = -(mean - 0.5 * control.HeatLeak) / duties.hot;
-    const Real coldFactor = (mean + 0.5 * control.HeatLeak) / duties.cold;
+    Real hotFactor = -(mean - 0.5 * control.HeatLeak) / duties.hot;
+    Real coldFactor = (mean + 0.5 * control.HeatLeak) / duties.cold;
+    // The factors of the sides at their bounds where their class is raised.
+    Real hotBoundedFactor = hotFactor, coldBoundedFactor = coldFactor;
+    const ClassSums bounded =
+        SumByClass(sides, n, [](const SideRecord& side) { return side.HeldBackHeat != 0.0 ? SideDuty(side) : 0.0; });
+    if (bounded.cold != 0.0 && coldFactor > 1.0) {
+        coldBoundedFactor = 1.0;
+        if (bounded.cold == duties.cold) {
+            coldFactor = 1.0;
+            hotFactor = -(duties.cold - control.HeatLeak) / duties.hot;
+            hotBoundedFactor = hotFactor;
+        } else {
+            coldFactor = (mean + 0.5 * control.HeatLeak - bounded.cold) / (duties.cold - bounded.cold);
+        }
+    } else if (bounded.hot != 0.0 && hotFactor > 1.0) {
+        hotBoundedFactor = 1.0;
+        if (bounded.hot == duties.hot) {
+            hotFactor = 1.0;
+            coldFactor = (-duties.hot + control.HeatLeak) / duties.cold;
+            coldBoundedFactor = coldFactor;
+        } else {
+            hotFactor = (mean - 0.5 * control.HeatLeak + bounded.hot) / -(duties.hot - bounded.hot);
+        }
+    }
     for (Int k = 1; k <= n; ++k) {
         SideRecord& side = sides(k);
         if (side.Ifirst == 0) continue;
-        side.LoadCorrection = side.Kind == kHotStream ? hotFactor : coldFactor;
+        const bool hot = side.Kind == kHotStream;
+        if (side.HeldBackHeat != 0.0)
+            side.LoadCorrection = hot ? hotBoundedFactor : coldBoundedFactor;
+        else
+            side.LoadCorrection = hot ? hotFactor : coldFactor;
         side.NextHeatLoad = (1.0 - r) * side.HeatLoad + r * SideDuty(side) * side.LoadCorrection;
     }
 }
