@@ -273,6 +273,18 @@ TEST_F(Outcome, AMeasureThatIsNoNumberIsUnreliable) {
 // measures (442 would read the values as near an answer), 444 still where
 // the measures exceed 10 %. A settled flow, a wet outlet or a converged
 // solution leave the outcome as it was.
+// One thermosiphon stream (stream 2) whose circulated flow is iterated, on
+// a fresh model and circuit work area.
+void StageOneIteratedThermosiphonStream() {
+    ClearArrayModel();
+    ClearCircuitWorkArea();
+    ArrayModel& am = arrayModel;
+    am.Ioption(kIoptionThermosiphonStreamCount) = 1;
+    am.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, 1) = 2;
+    am.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, 1) = kCircuitFlowFollows;
+    am.Istream(kIstreamType, 2) = kThermosiphonStream;
+}
+
 struct DryOutOutcomeCase {
     std::string label;
     Int status;
@@ -288,14 +300,8 @@ class DryOutOutcome : public ::testing::TestWithParam<DryOutOutcomeCase> {
 protected:
     void SetUp() override {
         ClearMessageLog(status);
-        ClearArrayModel();
-        ClearCircuitWorkArea();
-        ArrayModel& am = arrayModel;
-        am.Ioption(kIoptionThermosiphonStreamCount) = 1;
-        am.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, 1) = 2;
-        am.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, 1) = kCircuitFlowFollows;
-        am.Istream(kIstreamType, 2) = kThermosiphonStream;
-        am.Astream(kAstreamMassFlow, 2) = 0.1129;
+        StageOneIteratedThermosiphonStream();
+        arrayModel.Astream(kAstreamMassFlow, 2) = 0.1129;
         control.ToleranceQ = control.ToleranceP = 1.0e-4;
         control.Iteration = 500;
         control.SideCount = 2;
@@ -772,15 +778,7 @@ void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.label; }
 
 class HoldPhase : public ::testing::TestWithParam<HoldCase> {
 protected:
-    void SetUp() override {
-        ClearArrayModel();
-        ClearCircuitWorkArea();
-        ArrayModel& am = arrayModel;
-        am.Ioption(kIoptionThermosiphonStreamCount) = 1;
-        am.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, 1) = 2;
-        am.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, 1) = kCircuitFlowFollows;
-        am.Istream(kIstreamType, 2) = kThermosiphonStream;
-    }
+    void SetUp() override { StageOneIteratedThermosiphonStream(); }
     void TearDown() override {
         ClearArrayModel();
         ClearCircuitWorkArea();
