@@ -291,9 +291,7 @@ std::string Figure(double figure, pf::SolveFigure unit) {
 std::string VerdictWords(const pf::SolveVerdict& verdict, bool unconverged) {
     if (verdict.reason == pf::SolveReason::None) return "";
     const pf::SolveReasonRow& row = pf::SolveReasonRowOf(verdict.reason);
-    std::string text = verdict.hold == pf::SolveHold::Held       ? "held at the maximum loads, "
-                       : verdict.hold == pf::SolveHold::Released ? "its hold released, "
-                                                                 : "";
+    std::string text(pf::SolveHoldWords(verdict.hold));
     if (unconverged) text += "decided by ";
     text += row.says;
     if (unconverged && row.unit != pf::SolveFigure::None) {

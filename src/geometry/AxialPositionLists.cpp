@@ -573,7 +573,7 @@ void BuildAxialPositionLists(RunStatus& status) {
 
     // Budget and target step.
     Int limit = kNetworkPoints / (highestType + 1 + (layerByLayer != kSolverRating ? patternLayers : 0));
-    Int segments = kGridSegmentsAtResolutionOne * (Int{1} << (resolution - 1));
+    Int segments = GridSegmentsAt(resolution);
     Real step = 2 * length / static_cast<Real>(segments);
     Int perPassLimit = 0;
     if (exchangerType > kStandardCore) {

@@ -20,6 +20,10 @@ using AxialWorkCodes = IntArray1<kAxialWorkEntries>;
 //! The axial grid's step is twice the core length over this many segments
 //! at grid resolution 1, twice as many at each finer resolution.
 inline constexpr Int kGridSegmentsAtResolutionOne = 50;
+//! The segments of the axial grid at a resolution of 1 to 4.
+inline constexpr Int GridSegmentsAt(Int resolution) {
+    return kGridSegmentsAtResolutionOne * (Int{1} << (resolution - 1));
+}
 //! Reference positions closer than this merge; the far edges of the zone
 //! elements merge within this or this share of the grid's step [m].
 inline constexpr Real kMergeFree = 0.005;

@@ -62,6 +62,12 @@ enum class SolveHold : std::int8_t {
     Released = 2,  //!< free again after a hold that was released in the phase
 };
 
+//! The hold a verdict was given under, as the head of its words.
+constexpr std::string_view SolveHoldWords(SolveHold hold) {
+    if (hold == SolveHold::Held) return "held at the maximum loads, ";
+    return hold == SolveHold::Released ? "its hold released, " : "";
+}
+
 //! What a figure of a verdict counts.
 enum class SolveFigure : std::int8_t {
     None = 0,        //!< the verdict has no figures

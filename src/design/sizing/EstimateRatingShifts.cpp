@@ -260,8 +260,7 @@ GridRamps RatingGridRamps(Int streams, Int npts, const DesignStreamInts& sign) {
     Real coreLength = Z(npts);
     for (const Int end : {1, 2})
         if (IsValueGiven(designControl.EndLength(end))) coreLength += designControl.EndLength(end);
-    const Real step = 2.0 * coreLength /
-                      static_cast<Real>(kGridSegmentsAtResolutionOne * (Int{1} << (kStandardCoreGridResolution - 1)));
+    const Real step = 2.0 * coreLength / static_cast<Real>(GridSegmentsAt(kStandardCoreGridResolution));
     GridRamps ramps;
     for (Int s = 1; s <= streams; ++s) {
         for (const bool atFirst : {true, false}) {

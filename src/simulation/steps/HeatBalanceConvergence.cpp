@@ -364,6 +364,7 @@ std::optional<SolveVerdict> MarchesLeftTheirBounds(const SolverControlBlock& con
     const Int n = control.SideCount;
     if (n != 2 || control.Iteration < control.Phase.HoldBegan + kHistoryLength) return std::nullopt;
     SolveVerdict left{SolveReason::HoldLeftBelowBounds, 1.0, kLeftBoundShare, 0};
+    bool bounded = false;
     for (Int k = 1; k <= n; ++k) {
         const SideRecord& side = sides(k);
         if (side.Ifirst == 0) continue;
@@ -371,6 +372,7 @@ std::optional<SolveVerdict> MarchesLeftTheirBounds(const SolverControlBlock& con
             if (!(side.HeldBackHistory(i) == 0.0)) return std::nullopt;
         const Real bound = LoadBoundOf(sides, n, k);
         if (bound == 0.0) continue;
+        bounded = true;
         const Real shortfall = 1.0 - std::abs(SideDuty(side) * side.LoadCorrection) / std::abs(bound);
         if (!(shortfall > kLeftBoundShare)) return std::nullopt;
         if (shortfall < left.figure) {
@@ -378,6 +380,8 @@ std::optional<SolveVerdict> MarchesLeftTheirBounds(const SolverControlBlock& con
             left.side = k;
         }
     }
+    // No side with a bound to have left: no verdict.
+    if (!bounded) return std::nullopt;
     return left;
 }
 

@@ -160,11 +160,9 @@ void BeginHold(SolverControlBlock& control, const SideTable& sides, const SolveV
 }
 
 void ReleaseHold(SolverControlBlock& control, SideTable& sides, const SolveVerdict& why) {
-    control.HistorySelector = HistoryChoice::Default;
+    // Left for the rest of the phase: the hold's change reads as released.
     control.Phase.HoldReleased = true;
-    for (Int k = 1; k <= control.SideCount; ++k) sides(k).LoadBound = NotGivenReal;
-    control.Phase.HoldChange = why;
-    control.Phase.HoldChange.hold = SolveHold::Released;
+    LeaveHold(control, sides, why);
 }
 
 void LeaveHold(SolverControlBlock& control, SideTable& sides, const SolveVerdict& why) {
